@@ -1,0 +1,340 @@
+#include "platform/text/Text.h"
+
+#include <iconv.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace tavimere::platform {
+
+namespace {
+
+// One converter per thread and direction: iconv_t is not safe to share.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts `in`; on an invalid or unconvertible sequence writes `replacement` and skips
+    // `skip(in, pos)` bytes. Answers whether every sequence converted.
+    template <typename Skip>
+    bool convert(std::string_view in, std::string& out, std::string_view replacement, Skip skip) {
+        out.clear();
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            out.assign(in);
+            return false;
+        }
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        bool clean = true;
+        char buffer[1024];
+        auto* src = const_cast<char*>(in.data());
+        std::size_t left = in.size();
+        while (left > 0) {
+            char* dst = buffer;
+            std::size_t room = sizeof buffer;
+            std::size_t r = iconv(cd_, &src, &left, &dst, &room);
+            out.append(buffer, static_cast<std::size_t>(dst - buffer));
+            if (r != static_cast<std::size_t>(-1)) continue;
+            if (errno == E2BIG) continue;
+            // EILSEQ or EINVAL (a cut sequence at the end): replace and step over it.
+            clean = false;
+            out.append(replacement);
+            std::size_t n = skip(std::string_view(src, left));
+            src += n;
+            left -= n;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return clean;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+std::size_t utf8SequenceLength(std::string_view s) {
+    auto b = static_cast<unsigned char>(s[0]);
+    std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    if (b >= 0x80 && b < 0xC0) n = 1;
+    std::size_t i = 1;
+    while (i < n && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+Converter& utf8ToGbk() {
+    thread_local Converter c("GBK", "UTF-8");
+    return c;
+}
+Converter& gbkToUtf8() {
+    thread_local Converter c("UTF-8", "GBK");
+    return c;
+}
+
+inline unsigned char foldAscii(unsigned char b) {
+    return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b + ('a' - 'A')) : b;
+}
+
+// Does `marker` match `text` at byte index i (a character start)? Double-byte characters of
+// the text compare exactly; single bytes fold ASCII case when asked.
+bool matchesAt(std::string_view text, std::size_t i, std::string_view marker, Case cs) {
+    if (marker.size() > text.size() - i) return false;
+    std::size_t k = 0;
+    while (k < marker.size()) {
+        auto t = static_cast<unsigned char>(text[i + k]);
+        auto m = static_cast<unsigned char>(marker[k]);
+        if (isLeadByte(t) && i + k + 1 < text.size()) {
+            if (t != m) return false;
+            if (k + 1 < marker.size() &&
+                static_cast<unsigned char>(text[i + k + 1]) != static_cast<unsigned char>(marker[k + 1]))
+                return false;
+            k += 2;
+            continue;
+        }
+        if (cs == Case::IgnoreAscii ? foldAscii(t) != foldAscii(m) : t != m) return false;
+        ++k;
+    }
+    return true;
+}
+
+// Index (0-based) of the first match at or after the character start `from`, or npos.
+std::size_t findIndex(std::string_view text, std::string_view marker, Case cs, std::size_t from) {
+    if (text.empty() || from >= text.size()) return std::string_view::npos;
+    if (marker.empty()) return from;
+    for (std::size_t i = from; i < text.size(); i += characterLength(text, i)) {
+        if (matchesAt(text, i, marker, cs)) return i;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+Text gbk(std::string_view utf8) {
+    Text out;
+    utf8ToGbk().convert(utf8, out, "?", utf8SequenceLength);
+    return out;
+}
+
+std::string toUtf8(std::string_view gbkText) {
+    std::string out;
+    gbkToUtf8().convert(gbkText, out, "\xEF\xBF\xBD", [](std::string_view) { return 1; });
+    return out;
+}
+
+bool encodableInGbk(std::string_view utf8) {
+    Text out;
+    return utf8ToGbk().convert(utf8, out, "?", utf8SequenceLength);
+}
+
+int findText(std::string_view text, std::string_view marker, Case cs, int from) {
+    if (from < 1) from = 1;
+    std::size_t i = findIndex(text, marker, cs, static_cast<std::size_t>(from - 1));
+    return i == std::string_view::npos ? -1 : static_cast<int>(i) + 1;
+}
+
+bool containsText(std::string_view text, std::string_view marker, Case cs) {
+    return findIndex(text, marker, cs, 0) != std::string_view::npos;
+}
+
+Text takeTextAfter(std::string_view text, std::string_view marker) {
+    std::size_t i = findIndex(text, marker, Case::IgnoreAscii, 0);
+    if (i == std::string_view::npos) return {};
+    return Text(text.substr(i + marker.size()));
+}
+
+Text takeTextBefore(std::string_view text, std::string_view marker) {
+    std::size_t i = findIndex(text, marker, Case::IgnoreAscii, 0);
+    if (i == std::string_view::npos) return {};
+    return Text(text.substr(0, i));
+}
+
+std::vector<Text> splitText(std::string_view text, std::string_view separator) {
+    std::vector<Text> pieces;
+    if (text.empty()) return pieces;
+    if (separator.empty()) {
+        pieces.emplace_back(text);
+        return pieces;
+    }
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, separator.size(), separator) == 0) {
+            pieces.emplace_back(text.substr(start, i - start));
+            i += separator.size();
+            start = i;
+        } else {
+            i += characterLength(text, i);
+        }
+    }
+    if (start < text.size()) pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
+Text getDelimitedField(std::string_view text, std::string_view separator, int n) {
+    if (n < 1) return {};
+    auto pieces = splitText(text, separator);
+    if (static_cast<std::size_t>(n) > pieces.size()) return {};
+    return pieces[static_cast<std::size_t>(n - 1)];
+}
+
+Text replaceAll(std::string_view text, std::string_view from, std::string_view to, Case cs) {
+    if (from.empty()) return Text(text);
+    Text out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (matchesAt(text, i, from, cs)) {
+            out.append(to);
+            i += from.size();
+        } else {
+            std::size_t n = characterLength(text, i);
+            out.append(text.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
+Text removeAll(std::string_view text, std::string_view what, Case cs) {
+    return replaceAll(text, what, {}, cs);
+}
+
+int countOccurrences(std::string_view text, std::string_view what, Case cs) {
+    if (what.empty()) return 0;
+    int count = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (matchesAt(text, i, what, cs)) {
+            ++count;
+            i += what.size();
+        } else {
+            i += characterLength(text, i);
+        }
+    }
+    return count;
+}
+
+std::vector<Text> twoByteUnits(std::string_view text) {
+    std::vector<Text> units;
+    units.reserve(text.size() / 2);
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) units.emplace_back(text.substr(i, 2));
+    return units;
+}
+
+std::vector<Text> characters(std::string_view text) {
+    std::vector<Text> chars;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = characterLength(text, i);
+        chars.emplace_back(text.substr(i, n));
+        i += n;
+    }
+    return chars;
+}
+
+Text toLowerAscii(std::string_view text) {
+    Text out(text);
+    for (std::size_t i = 0; i < out.size();) {
+        std::size_t n = characterLength(out, i);
+        if (n == 1 && out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] + 32);
+        i += n;
+    }
+    return out;
+}
+
+Text toUpperAscii(std::string_view text) {
+    Text out(text);
+    for (std::size_t i = 0; i < out.size();) {
+        std::size_t n = characterLength(out, i);
+        if (n == 1 && out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 32);
+        i += n;
+    }
+    return out;
+}
+
+bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && matchesAt(a, 0, b, Case::IgnoreAscii);
+}
+
+Text trimBlanks(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t b = 0, e = text.size();
+    while (b < e && blank(text[b])) ++b;
+    while (e > b && blank(text[e - 1])) --e;
+    return Text(text.substr(b, e - b));
+}
+
+double readNumber(std::string_view text) {
+    std::size_t i = 0;
+    auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+        ++i;
+    std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (digit(i)) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        std::size_t j = i + 1;
+        std::size_t frac = 0;
+        while (digit(j)) ++j, ++frac;
+        if (frac > 0 || digits > 0) i = j;
+        digits += frac;
+    }
+    if (digits == 0) return 0.0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (digit(j)) {
+            while (digit(j)) ++j;
+            i = j;
+        }
+    }
+    std::string number(text.substr(start, i - start));
+    double v = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+int readCount(std::string_view text) {
+    double v = std::trunc(readNumber(text));
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+Text decimalText(long long value) { return std::to_string(value); }
+
+namespace {
+std::atomic<std::uint32_t> seedCounter{0};
+std::atomic<std::uint32_t (*)()> tickOverride{nullptr};
+}  // namespace
+
+std::uint32_t millisecondTick() {
+    if (auto f = tickOverride.load()) return f();
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void setMillisecondTickForTesting(std::uint32_t (*tick)()) { tickOverride.store(tick); }
+
+void RandomGenerator::seed() {
+    std::uint32_t tick = millisecondTick();
+    std::uint32_t counter = seedCounter.load();
+    // The counter grows by ((tick + counter) mod 256) + 100, so that two seedings within one
+    // millisecond differ.
+    while (!seedCounter.compare_exchange_weak(counter, counter + ((tick + counter) % 256u) + 100u)) {
+    }
+    state_ = tick + counter;
+}
+
+RandomGenerator& threadRandom() {
+    thread_local RandomGenerator generator;
+    return generator;
+}
+
+}  // namespace tavimere::platform

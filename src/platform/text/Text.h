@@ -1,0 +1,123 @@
+#pragma once
+// The one place for the byte rules of GBK text.
+//
+// Inside the program every text is GBK bytes held in a std::string (`Text`). A Chinese
+// character is a lead byte >= 0x80 followed by a trail byte. Positions and lengths count
+// bytes and positions start at 1; a search that finds nothing answers -1. Searches walk the
+// text one character at a time, so a match never starts on a trail byte. Case folding
+// touches the ASCII letters A-Z / a-z only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavimere::platform {
+
+using Text = std::string;  // GBK bytes
+
+enum class Case { Exact, IgnoreAscii };
+
+inline bool isLeadByte(unsigned char b) { return b >= 0x80; }
+inline bool isLeadByte(char b) { return static_cast<unsigned char>(b) >= 0x80; }
+
+// Byte length of the character that starts at index i (0-based): 2 for a lead byte that has
+// a byte after it, else 1.
+inline std::size_t characterLength(std::string_view text, std::size_t i) {
+    return (isLeadByte(text[i]) && i + 1 < text.size()) ? 2 : 1;
+}
+
+// --- conversion -----------------------------------------------------------------------------
+
+// UTF-8 -> GBK. Characters GBK cannot hold become "?". Meant for literals: gbk("立即起名").
+Text gbk(std::string_view utf8);
+// GBK -> UTF-8. Bytes that are not valid GBK become U+FFFD.
+std::string toUtf8(std::string_view gbkText);
+// True when every character of the UTF-8 text can be written in GBK.
+bool encodableInGbk(std::string_view utf8);
+
+// --- searching ------------------------------------------------------------------------------
+
+// Position (from 1) of the first occurrence of `marker` at or after byte position `from`,
+// or -1. An empty marker is found at position `from` of a non-empty text; nothing is found
+// in an empty text. `from` should itself be the start of a character.
+int findText(std::string_view text, std::string_view marker, Case cs = Case::IgnoreAscii,
+             int from = 1);
+bool containsText(std::string_view text, std::string_view marker, Case cs = Case::Exact);
+
+// Everything behind the first occurrence of the marker (ASCII case ignored); empty when absent.
+Text takeTextAfter(std::string_view text, std::string_view marker);
+// Everything before the first occurrence of the marker; empty when absent or at position 1.
+Text takeTextBefore(std::string_view text, std::string_view marker);
+
+// Pieces between separators (compared exactly, in character steps), empty pieces included,
+// plus the rest after the last separator when it is not empty. An empty text has no pieces.
+std::vector<Text> splitText(std::string_view text, std::string_view separator);
+// Piece n (from 1) of splitText, or empty when there is no such piece.
+Text getDelimitedField(std::string_view text, std::string_view separator, int n);
+
+// Replaces every occurrence (left to right, not overlapping, never starting on a trail byte).
+Text replaceAll(std::string_view text, std::string_view from, std::string_view to,
+                Case cs = Case::Exact);
+Text removeAll(std::string_view text, std::string_view what, Case cs = Case::Exact);
+// Counts occurrences the same way replaceAll finds them.
+int countOccurrences(std::string_view text, std::string_view what, Case cs = Case::Exact);
+
+// --- characters -----------------------------------------------------------------------------
+
+// The text cut into two-byte units by position, without looking at lead and trail bytes;
+// an odd last byte is dropped.
+std::vector<Text> twoByteUnits(std::string_view text);
+// The text cut into characters (a double-byte character or a single byte).
+std::vector<Text> characters(std::string_view text);
+// True when the two bytes at `p` (0-based) form a double-byte character.
+inline bool isDoubleByteAt(std::string_view text, std::size_t p) {
+    return p + 1 < text.size() && isLeadByte(text[p]);
+}
+
+Text toLowerAscii(std::string_view text);
+Text toUpperAscii(std::string_view text);
+bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
+
+// Removes blanks (space, tab, CR, LF) at both ends.
+Text trimBlanks(std::string_view text);
+
+// --- numbers --------------------------------------------------------------------------------
+
+// A decimal number read from the front of a text: leading blanks skipped, optional sign,
+// digits, a fraction and an exponent; reading stops at the first byte that cannot continue
+// the number; no digits give 0.
+double readNumber(std::string_view text);
+// The same, cut to its integer part (saturated to the int range).
+int readCount(std::string_view text);
+Text decimalText(long long value);
+
+// --- random numbers -------------------------------------------------------------------------
+
+// The linear-congruential generator of the program. Each thread has its own state, 1 when
+// the thread starts.
+class RandomGenerator {
+public:
+    std::uint32_t state() const { return state_; }
+    void setState(std::uint32_t s) { state_ = s; }
+    // x := x * 214013 + 2531011 (mod 2^32); r = (x >> 16) & 0x7FFF.
+    int next() {
+        state_ = state_ * 214013u + 2531011u;
+        return static_cast<int>((state_ >> 16) & 0x7FFF);
+    }
+    // A position from 1 to n (1 + r mod n); n <= 0 gives 0 without drawing.
+    int position(int n) { return n <= 0 ? 0 : 1 + next() % n; }
+    // Seeds from the millisecond clock plus the process-wide counter.
+    void seed();
+
+private:
+    std::uint32_t state_ = 1;
+};
+
+// The calling thread's generator.
+RandomGenerator& threadRandom();
+
+// The millisecond tick used for seeding (steady clock). Tests may fix it.
+std::uint32_t millisecondTick();
+void setMillisecondTickForTesting(std::uint32_t (*tick)());
+
+}  // namespace tavimere::platform

@@ -1,0 +1,172 @@
+// The byte rules of GBK text: searching, cutting, splitting, case, numbers, random draws.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/text/Text.h"
+
+using namespace tavimere::platform;
+
+namespace {
+
+// Two GBK characters whose trail bytes are the ASCII letters 'A' and 'a': 0x81 0x41 and
+// 0x81 0x61. A trail byte equal to '|' : 0x81 0x7C.
+const Text kTrailUpperA = "\x81\x41";
+const Text kTrailLowerA = "\x81\x61";
+const Text kTrailBar = "\x81\x7C";
+
+TEST(TextConversion, RoundTripsAndLiterals) {
+    EXPECT_EQ(gbk("苏州"), "\xCB\xD5\xD6\xDD");
+    EXPECT_EQ(toUtf8("\xCB\xD5\xD6\xDD"), "苏州");
+    EXPECT_EQ(gbk("abc"), "abc");
+    EXPECT_EQ(gbk(""), "");
+    // A character GBK cannot hold becomes "?", the rest survives.
+    EXPECT_EQ(gbk("a😀b"), "a?b");
+    EXPECT_FALSE(encodableInGbk("😀"));
+    EXPECT_TRUE(encodableInGbk("鍾"));
+    // A cut double-byte character at the end does not throw or hang.
+    EXPECT_EQ(toUtf8("a\xCB"), "a\xEF\xBF\xBD");
+}
+
+struct FindCase {
+    const char* name;
+    Text text;
+    Text marker;
+    Case cs;
+    int expected;
+};
+
+TEST(TextSearch, FindTable) {
+    const FindCase cases[] = {
+        {"plain", "abcabc", "c", Case::Exact, 3},
+        {"absent", "abc", "x", Case::Exact, -1},
+        {"empty marker in text", "abc", "", Case::Exact, 1},
+        {"empty marker in empty text", "", "", Case::Exact, -1},
+        {"anything in empty text", "", "a", Case::Exact, -1},
+        {"ascii case ignored", "ABC", "b", Case::IgnoreAscii, 2},
+        {"ascii case kept", "ABC", "b", Case::Exact, -1},
+        {"trail byte differs only in case", "x" + kTrailUpperA, kTrailLowerA, Case::IgnoreAscii, -1},
+        {"trail byte same", "x" + kTrailUpperA, kTrailUpperA, Case::IgnoreAscii, 2},
+        {"never starts on a trail byte", kTrailUpperA, "A", Case::IgnoreAscii, -1},
+        {"trail byte | is not a separator", kTrailBar + "|", "|", Case::Exact, 3},
+        {"across a character boundary", gbk("中外"), Text("\xD0\xCD"), Case::Exact, -1},
+        {"chinese", gbk("中外重要节日"), gbk("重要"), Case::Exact, 5},
+        {"longer than text", "ab", "abc", Case::Exact, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(findText(c.text, c.marker, c.cs), c.expected) << c.name;
+}
+
+TEST(TextSearch, TakeAfterAndBefore) {
+    const Text entry = gbk("中外重要节日简表.htm|zwzyjrjb.htm");
+    EXPECT_EQ(takeTextAfter(entry, "|"), "zwzyjrjb.htm");
+    EXPECT_EQ(takeTextAfter(entry, "#"), "");
+    EXPECT_EQ(takeTextBefore(entry, "#"), "");
+    EXPECT_EQ(takeTextBefore(entry, "."), gbk("中外重要节日简表"));
+    EXPECT_EQ(takeTextAfter(entry, ".HTM|"), "zwzyjrjb.htm");  // other letter case is found
+    EXPECT_EQ(takeTextBefore(entry, ".HTM|"), gbk("中外重要节日简表"));
+    EXPECT_EQ(takeTextAfter("abc|", "|"), "");
+    EXPECT_EQ(takeTextBefore("abc|", "|"), "abc");
+    EXPECT_EQ(takeTextBefore("|abc", "|"), "");
+    // The trail byte '|' inside a character is not the marker.
+    EXPECT_EQ(takeTextAfter(kTrailBar + "x|y", "|"), "y");
+    EXPECT_EQ(takeTextBefore(kTrailBar + "x|y", "|"), kTrailBar + "x");
+}
+
+TEST(TextSplit, FieldsTable) {
+    struct C {
+        Text text;
+        int n;
+        Text expected;
+    } cases[] = {
+        {"a/b/c", 1, "a"},  {"a/b/c", 3, "c"}, {"a/b/c", 4, ""}, {"a//c", 2, ""},
+        {"a//c", 3, "c"},   {"a/b/", 2, "b"},  {"a/b/", 3, ""},  {"", 1, ""},
+        {"a/b", 0, ""},     {"a/b", -1, ""},   {"/a", 1, ""},    {"/a", 2, "a"},
+        {kTrailBar + "|x", 1, kTrailBar},
+    };
+    for (const auto& c : cases) {
+        const Text sep = c.text.find('|') != Text::npos ? "|" : "/";
+        EXPECT_EQ(getDelimitedField(c.text, sep, c.n), c.expected) << c.text << " #" << c.n;
+    }
+    EXPECT_EQ(splitText("a/b/", "/").size(), 2u);
+    EXPECT_EQ(splitText("a//", "/").size(), 2u);
+    EXPECT_TRUE(splitText("", "/").empty());
+    // A separator compared exactly: ASCII case matters.
+    EXPECT_EQ(splitText("aXbxc", "x").size(), 2u);
+}
+
+TEST(TextReplace, ExactAndIgnoringCase) {
+    EXPECT_EQ(replaceAll("aAaA", "a", "b"), "bAbA");
+    EXPECT_EQ(replaceAll("aAaA", "a", "b", Case::IgnoreAscii), "bbbb");
+    EXPECT_EQ(removeAll("a-b-c", "-"), "abc");
+    EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
+    // The trail byte 'A' of a character is left alone.
+    EXPECT_EQ(removeAll(kTrailUpperA + "A", "A"), kTrailUpperA);
+    EXPECT_EQ(removeAll(kTrailUpperA + "a", "A", Case::IgnoreAscii), kTrailUpperA);
+    EXPECT_EQ(replaceAll(gbk("美达美"), gbk("美"), gbk("威")), gbk("威达威"));
+    EXPECT_EQ(countOccurrences(gbk("金木金水"), gbk("金")), 2);
+    EXPECT_EQ(countOccurrences("aaaa", "aa"), 2);
+}
+
+TEST(TextUnits, TwoByteUnitsAndCharacters) {
+    EXPECT_EQ(twoByteUnits("abcde"), (std::vector<Text>{"ab", "cd"}));
+    EXPECT_TRUE(twoByteUnits("a").empty());
+    EXPECT_EQ(twoByteUnits(gbk("苏州")), (std::vector<Text>{gbk("苏"), gbk("州")}));
+    EXPECT_EQ(characters("a" + gbk("苏") + "b"), (std::vector<Text>{"a", gbk("苏"), "b"}));
+    EXPECT_EQ(characters("\xCB"), (std::vector<Text>{"\xCB"}));
+}
+
+TEST(TextCase, AsciiLettersOnly) {
+    EXPECT_EQ(toLowerAscii("AbC" + kTrailUpperA), "abc" + kTrailUpperA);
+    EXPECT_EQ(toUpperAscii("aBc" + kTrailLowerA), "ABC" + kTrailLowerA);
+    EXPECT_EQ(toLowerAscii("\xC4"), "\xC4");  // no locale folding of high bytes
+    EXPECT_TRUE(equalsIgnoreAsciiCase("ABC", "abc"));
+    EXPECT_FALSE(equalsIgnoreAsciiCase(kTrailUpperA, kTrailLowerA));
+}
+
+TEST(TextNumbers, ReadTable) {
+    struct C {
+        Text text;
+        double number;
+        int count;
+    } cases[] = {
+        {"2000", 2000, 2000},   {"  42abc", 42, 42},  {"1580.9", 1580.9, 1580},
+        {"", 0, 0},             {"abc", 0, 0},        {"-3", -3, -3},
+        {"\t7", 7, 7},          {".5", 0.5, 0},       {"1e3", 1000, 1000},
+        {"12e", 12, 12},        {"+", 0, 0},          {"3.", 3, 3},
+        {"99999999999", 99999999999.0, 2147483647},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(readNumber(c.text), c.number) << c.text;
+        EXPECT_EQ(readCount(c.text), c.count) << c.text;
+    }
+}
+
+TEST(RandomGenerator, FirstValuesFromStateOne) {
+    RandomGenerator r;
+    // x1 = 1*214013+2531011 = 2745024 -> r = 41; the next ones follow the same recurrence.
+    EXPECT_EQ(r.next(), 41);
+    EXPECT_EQ(r.next(), 18467);
+    EXPECT_EQ(r.next(), 6334);
+    EXPECT_EQ(r.next(), 26500);
+    RandomGenerator p;
+    EXPECT_EQ(p.position(10), 1 + 41 % 10);
+    EXPECT_EQ(p.position(0), 0);
+}
+
+TEST(RandomGenerator, SeedingTwiceInOneMillisecondDiffers) {
+    setMillisecondTickForTesting([]() -> std::uint32_t { return 5000; });
+    RandomGenerator a, b;
+    a.seed();
+    b.seed();
+    EXPECT_NE(a.state(), b.state());
+    setMillisecondTickForTesting(nullptr);
+}
+
+TEST(RandomGenerator, EachThreadStartsAtOne) {
+    threadRandom().next();
+    std::uint32_t other = 0;
+    std::thread([&] { other = threadRandom().state(); }).join();
+    EXPECT_EQ(other, 1u);
+}
+
+}  // namespace
