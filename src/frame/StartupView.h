@@ -1,0 +1,20 @@
+#pragma once
+// What the start-up thread needs of the main window. The window implements it through its
+// bridge (the calls come from the start-up thread).
+namespace tavimere::frame {
+
+class StartupView {
+public:
+    virtual ~StartupView() = default;
+    // "按钮1" ("立即起名") becomes enabled.
+    virtual void enableGenerateButton() = 0;
+    // After the updater was started: hide the main window and give the timer "结束时钟" a
+    // period of 1000 ms (the program ends one second later with exit code 0).
+    virtual void hideAndEndSoon() = 0;
+};
+
+// Starts the start-up thread (handle not kept). The view must outlive the thread or the
+// window must drop calls that arrive after it closed (the bridge does).
+void startStartupThread(StartupView* view);
+
+}  // namespace tavimere::frame
