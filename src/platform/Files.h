@@ -27,6 +27,8 @@ bool createDirectory(const Text& path);
 
 // "/" appended unless the text already ends with it.
 Text appendBackslash(const Text& path);
+// The user's home folder ($HOME, else the account's).
+Text getHomeDirectory();
 // ${TMPDIR:-/tmp}/
 Text getTempDirectory();
 // 11 the temporary folder, 10 the system folder (${XDG_CONFIG_HOME:-$HOME/.config}/),

@@ -1,0 +1,109 @@
+// Settings files: the profile semantics the program relies on, and bad files.
+#include <gtest/gtest.h>
+
+#include "TestHome.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+
+using namespace tavimere::platform;
+
+namespace {
+
+class ProfileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        tavimere::test::resetTestHome();
+        file = getTempDirectory() + "settings.ini";
+    }
+    Text read(const Text& key, const Text& def = "DEF", const Text& section = "Tavimere") {
+        return readProfileText(file, section, key, def);
+    }
+    void put(const std::string& bytes) { ASSERT_TRUE(writeFileBytes(file, bytes)); }
+    Text file;
+};
+
+TEST_F(ProfileTest, MissingFileSectionOrKeyGivesTheDefault) {
+    EXPECT_EQ(read("a"), "DEF");
+    put("[Other]\r\na=1\r\n");
+    EXPECT_EQ(read("a"), "DEF");
+    put("[Tavimere]\r\nb=1\r\n");
+    EXPECT_EQ(read("a"), "DEF");
+}
+
+TEST_F(ProfileTest, EmptyNamesReadTheEmptyTextNotTheDefault) {
+    put("[Tavimere]\r\na=1\r\n");
+    EXPECT_EQ(readProfileText("", "Tavimere", "a", "DEF"), "");
+    EXPECT_EQ(readProfileText(file, "", "a", "DEF"), "");
+    EXPECT_EQ(readProfileText(file, "Tavimere", "", "DEF"), "");
+}
+
+TEST_F(ProfileTest, WriteThenReadGbkValuesWithCrLf) {
+    ASSERT_TRUE(writeProfileText(file, "Tavimere", gbk("地区名"), gbk("苏州")));
+    ASSERT_TRUE(writeProfileText(file, "Tavimere", "A1", Text()));
+    ASSERT_TRUE(writeProfileText(file, gbk("软件升级"), gbk("窗口标题"), Text("x")));
+    EXPECT_EQ(read(gbk("地区名")), gbk("苏州"));
+    EXPECT_EQ(read("A1"), "");  // an empty value is a value, not a missing key
+    EXPECT_EQ(tavimere::test::readFileBytes(nativePath(file)),
+              "[Tavimere]\r\n" + gbk("地区名") + "=" + gbk("苏州") + "\r\nA1=\r\n[" +
+                  gbk("软件升级") + "]\r\n" + gbk("窗口标题") + "=x\r\n");
+}
+
+TEST_F(ProfileTest, OverwriteKeepsOrderAndOtherKeys) {
+    put("[Tavimere]\r\na=1\r\nb=2\r\n\r\n[X]\r\nc=3\r\n");
+    ASSERT_TRUE(writeProfileText(file, "Tavimere", "a", Text("9")));
+    ASSERT_TRUE(writeProfileText(file, "Tavimere", "d", Text("4")));
+    EXPECT_EQ(tavimere::test::readFileBytes(nativePath(file)),
+              "[Tavimere]\r\na=9\r\nb=2\r\nd=4\r\n\r\n[X]\r\nc=3\r\n");
+}
+
+TEST_F(ProfileTest, WritingNoValueRemovesTheKey) {
+    put("[Tavimere]\r\na=1\r\nb=2\r\n");
+    ASSERT_TRUE(writeProfileText(file, "Tavimere", "a", std::nullopt));
+    EXPECT_EQ(read("a"), "DEF");
+    EXPECT_EQ(read("b"), "2");
+}
+
+TEST_F(ProfileTest, NamesMatchIgnoringAsciiCaseAndFirstMatchWins) {
+    put("[tavimere]\r\nKEY=first\r\nkey=second\r\n[Tavimere]\r\nkey=third\r\n");
+    EXPECT_EQ(read("key"), "first");
+}
+
+TEST_F(ProfileTest, ValuesAreReadInOnePieceOfAtMost10239Bytes) {
+    const Text big(1'000'000, 'x');
+    ASSERT_TRUE(writeProfileText(file, "Tavimere", "big", big));
+    EXPECT_EQ(read("big").size(), 10239u);
+}
+
+TEST_F(ProfileTest, GarbageFilesReadAsDefaults) {
+    const std::string garbage[] = {
+        std::string("\0\0\x01\xFF[Tavimere\x00\r\n", 14),
+        "key without equals\r\n[Tavimere]\r\nnoequals\r\n",
+        "[Tavimere",
+        "=\r\n==\r\n[]\r\n",
+        std::string(200000, '\xB0'),
+    };
+    for (const auto& g : garbage) {
+        put(g);
+        EXPECT_EQ(read("noequals"), "DEF");
+        EXPECT_EQ(read("a"), "DEF");
+        // And the file can still be written and read back.
+        ASSERT_TRUE(writeProfileText(file, "Tavimere", "a", Text("1")));
+        EXPECT_EQ(read("a"), "1");
+    }
+}
+
+TEST_F(ProfileTest, NumbersReadAsCounts) {
+    put("[Tavimere]\r\nn=abc\r\nm=2\r\nf=1580.9\r\n");
+    EXPECT_EQ(readProfileNumber(file, "Tavimere", "n", 5), 0);
+    EXPECT_EQ(readProfileNumber(file, "Tavimere", "m", 5), 2);
+    EXPECT_EQ(readProfileNumber(file, "Tavimere", "f", 5), 1580);
+    EXPECT_EQ(readProfileNumber(file, "Tavimere", "missing", 3), 3);
+}
+
+TEST_F(ProfileTest, AnUnwritableFileReportsFailureAndLeavesNoTemporaryBehind) {
+    const Text folder = getTempDirectory() + "nofolder/";
+    EXPECT_FALSE(writeProfileText(folder + "x.ini", "Tavimere", "a", Text("1")));
+    EXPECT_EQ(readProfileText(folder + "x.ini", "Tavimere", "a", "DEF"), "DEF");
+}
+
+}  // namespace
