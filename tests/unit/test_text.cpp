@@ -162,6 +162,17 @@ TEST(RandomGenerator, SeedingTwiceInOneMillisecondDiffers) {
     setMillisecondTickForTesting(nullptr);
 }
 
+TEST(RandomGenerator, SeedFromAKnownCounterFollowsTheCounterRule) {
+    setMillisecondTickForTesting([]() -> std::uint32_t { return 1000; });
+    setSeedCounterForTesting(7);
+    RandomGenerator a, b;
+    a.seed();  // state 1000 + 7; the counter grows by ((1000 + 7) mod 256) + 100 = 339
+    b.seed();
+    EXPECT_EQ(a.state(), 1007u);
+    EXPECT_EQ(b.state(), 1000u + 7u + 339u);
+    setMillisecondTickForTesting(nullptr);
+}
+
 TEST(RandomGenerator, EachThreadStartsAtOne) {
     threadRandom().next();
     std::uint32_t other = 0;

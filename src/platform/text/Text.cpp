@@ -322,6 +322,8 @@ std::uint32_t millisecondTick() {
 
 void setMillisecondTickForTesting(std::uint32_t (*tick)()) { tickOverride.store(tick); }
 
+void setSeedCounterForTesting(std::uint32_t value) { seedCounter.store(value); }
+
 void RandomGenerator::seed() {
     std::uint32_t tick = millisecondTick();
     std::uint32_t counter = seedCounter.load();

@@ -119,5 +119,7 @@ RandomGenerator& threadRandom();
 // The millisecond tick used for seeding (steady clock). Tests may fix it.
 std::uint32_t millisecondTick();
 void setMillisecondTickForTesting(std::uint32_t (*tick)());
+// Sets the process-wide seeding counter (tests that replay a run from a known seed).
+void setSeedCounterForTesting(std::uint32_t value);
 
 }  // namespace tavimere::platform

@@ -1,0 +1,288 @@
+#include "engine/generation/RunFrame.h"
+
+#include <chrono>
+#include <cmath>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/characters/CharacterKnowledge.h"
+#include "frame/Globals.h"
+#include "frame/Threads.h"
+
+namespace tavimere::engine {
+
+using platform::Case;
+using platform::gbk;
+
+AffixAttributes computeAffixAttributes(std::string_view text) {
+    AffixAttributes a;
+    a.traditional.reserve(text.size());
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        std::string_view unit = text.substr(i, 2);
+        a.simplifiedStrokes += countSimplifiedStrokes(unit);
+        a.traditional += toTraditionalChinese(unit);
+        a.kangxiStrokes += countKangxiStrokes(unit);
+    }
+    return a;
+}
+
+NameRow buildNameRow(std::int32_t k, std::string_view prefix, std::string_view body,
+                     std::string_view suffix, const AffixAttributes& prefixAttributes,
+                     const AffixAttributes& suffixAttributes) {
+    NameRow row;
+    row[NameRow::kNumber] = platform::decimalText(k);
+    Text& name = row[NameRow::kCompanyName];
+    name.reserve(prefix.size() + body.size() + suffix.size());
+    name.append(prefix).append(body).append(suffix);
+
+    const AffixAttributes b = computeAffixAttributes(body);
+    const std::int32_t kangxi =
+        prefixAttributes.kangxiStrokes + b.kangxiStrokes + suffixAttributes.kangxiStrokes;
+    row[NameRow::kSimplifiedStrokes] = platform::decimalText(
+        prefixAttributes.simplifiedStrokes + b.simplifiedStrokes + suffixAttributes.simplifiedStrokes);
+    Text& traditional = row[NameRow::kTraditional];
+    traditional.reserve(name.size());
+    traditional.append(prefixAttributes.traditional).append(b.traditional).append(suffixAttributes.traditional);
+    row[NameRow::kKangxiStrokes] = platform::decimalText(kangxi);
+    Text& elements = row[NameRow::kElements];
+    for (std::size_t i = 0; i + 1 < body.size(); i += 2) elements += findFiveElement(body.substr(i, 2));
+    row[NameRow::kScore] = platform::decimalText(rateNumberLuck(kangxi));
+    row[NameRow::kBody] = Text(body);
+    return row;
+}
+
+int progressPosition(double done, double total) {
+    if (total == 0) return 0;
+    return static_cast<int>(std::trunc(done / total * 100.0));
+}
+
+Text percentCaption(double done, double total) {
+    double percent = total == 0 ? 0.0 : done / total * 100.0;
+    return "%" + platform::decimalText(static_cast<long long>(std::round(percent)));
+}
+
+void RunProgress::setPosition(int position) {
+    if (position == position_) return;
+    position_ = position;
+    view_.setProgress(position);
+}
+
+void RunProgress::setCaption(const Text& caption) {
+    if (captionSent_ && caption == caption_) return;
+    caption_ = caption;
+    captionSent_ = true;
+    view_.setGenerateCaption(caption);
+}
+
+Text closingHint() {
+    return gbk("提示:在表格上点击鼠标右键有操作菜单；直接双击表格一行可以查看评分。");
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kBatchInterval = std::chrono::milliseconds(40);
+
+// R2: the limiting boxes lose their blanks and their non-Chinese characters (when the plan
+// cleans them); the non-Chinese characters of prefix and suffix are listed in table order.
+struct AffixFindings {
+    Text prefixList;
+    Text suffixList;
+};
+
+AffixFindings cleanForm(RunView& view, const RunForm& form, bool cleanLimits) {
+    std::array<Text, 4> limits = form.limits;
+    const Text fullWidthBlank = "\xA1\xA1";
+    if (cleanLimits) {
+        for (auto& box : limits)
+            box = platform::removeAll(platform::removeAll(box, " "), fullWidthBlank);
+    }
+    AffixFindings found;
+    for (char c : nonChineseCharacters) {
+        const std::string_view ch(&c, 1);
+        if (cleanLimits)
+            for (auto& box : limits) box = platform::removeAll(box, ch, Case::IgnoreAscii);
+        if (platform::containsText(form.prefix, ch, Case::IgnoreAscii)) found.prefixList += c;
+        if (platform::containsText(form.suffix, ch, Case::IgnoreAscii)) found.suffixList += c;
+    }
+    if (cleanLimits) {
+        for (int p = 0; p < 4; ++p)
+            if (limits[p] != form.limits[p]) view.writeLimitingText(p + 1, limits[p]);
+    }
+    return found;
+}
+
+Text withoutNonChinese(Text text) {
+    for (char c : nonChineseCharacters)
+        text = platform::removeAll(text, std::string_view(&c, 1), Case::IgnoreAscii);
+    return text;
+}
+
+// R3.
+void askAboutAffixes(RunView& view, const RunForm& form, const AffixFindings& found) {
+    if (!found.prefixList.empty()) {
+        if (view.ask(gbk("'地区前缀'内含非中文字符'") + found.prefixList + gbk("',是否清除?")))
+            view.writePrefix(withoutNonChinese(form.prefix));
+    }
+    if (frame::stopRequested()) return;
+    if (!found.suffixList.empty()) {
+        if (view.ask(gbk("'行业后缀'内含非中文字符'") + found.suffixList + gbk("',是否清除?")))
+            view.writeSuffix(withoutNonChinese(form.suffix));
+    }
+}
+
+// The rows of a run on their way to the list, and the two name lists beside them.
+class RowSink {
+public:
+    RowSink(RunView& view, bool bodiesPerRow) : view_(view), bodiesPerRow_(bodiesPerRow) {}
+
+    void add(NameRow row) {
+        companyNames_.append(row[NameRow::kCompanyName]).append("\r\n");
+        if (bodiesPerRow_) bodies_.append(row.body()).append("\r\n");
+        batch_.push_back(std::move(row));
+        if (Clock::now() - lastFlush_ >= kBatchInterval) flush();
+    }
+
+    void flush() {
+        lastFlush_ = Clock::now();
+        if (batch_.empty()) return;
+        view_.appendRows(std::move(batch_));
+        batch_ = {};
+        publish();
+    }
+
+    void publish() {
+        auto& g = frame::globals();
+        g.generatedCompanyNames.publish(companyNames_);
+        if (bodiesPerRow_) g.generatedNameBodies.publish(bodies_);
+    }
+
+private:
+    RunView& view_;
+    bool bodiesPerRow_;
+    std::vector<NameRow> batch_;
+    Text companyNames_;
+    Text bodies_;
+    Clock::time_point lastFlush_ = Clock::now();
+};
+
+// The run's body list with its O(1) duplicate test. An empty body is a duplicate as soon as
+// the list holds a line (its "\r\n" occurs there).
+class BodyList {
+public:
+    bool contains(const Text& body) const {
+        return body.empty() ? lines_ > 0 : seen_.count(body) > 0;
+    }
+    void add(const Text& body) {
+        seen_.insert(body);
+        text_.append(body).append("\r\n");
+        ++lines_;
+    }
+    const Text& text() const { return text_; }
+
+private:
+    std::unordered_set<Text> seen_;
+    Text text_;
+    std::size_t lines_ = 0;
+};
+
+}  // namespace
+
+RunOutcome executeRun(RunView& view, const RunPlan& plan, BodySource& source) {
+    RunOutcome outcome;
+    auto& g = frame::globals();
+    RunProgress progress(view);
+
+    // R1.
+    if (plan.hidesHelpButton) view.setButtonVisible(RunButton::Help, false);
+    view.setButtonEnabled(RunButton::Generate, false);
+    view.setButtonVisible(RunButton::Filter, false);
+    view.setButtonVisible(RunButton::Attributes, false);
+
+    // R2 to R4.
+    if (plan.cleaning != RunPlan::Cleaning::None) {
+        const RunForm form = view.readForm();
+        const AffixFindings found =
+            cleanForm(view, form, plan.cleaning == RunPlan::Cleaning::LimitsAndAffixes);
+        askAboutAffixes(view, form, found);
+        view.focusFirstLimitingBox();
+    }
+    if (frame::stopRequested()) {
+        outcome.stopped = true;
+        return outcome;
+    }
+
+    // R5.
+    const RunForm form = view.readForm();
+    RunContext run{view, progress, form.prefix, form.suffix, form.nameLengthIndex + 2, form.limits};
+
+    // R6.
+    view.clearRows();
+    if (plan.seedsRandom) platform::threadRandom().seed();
+    g.generatedNameBodies.clear();
+    g.generatedCompanyNames.clear();
+    if (plan.zeroesProgressBar) progress.setPosition(0);
+    progress.setVisible(true);
+
+    // R7.
+    const RunSize size = source.prepare(run);
+    if (frame::stopRequested()) {
+        outcome.stopped = true;
+        return outcome;
+    }
+    const std::int32_t steps = size.steps;
+    const double total = size.progressTotal > 0 ? static_cast<double>(size.progressTotal)
+                                                : static_cast<double>(steps);
+
+    // R8, R9.
+    const AffixAttributes prefixAttributes = computeAffixAttributes(run.prefix);
+    const AffixAttributes suffixAttributes = computeAffixAttributes(run.suffix);
+    if (plan.disablesList) view.setListEnabled(false);
+    if (plan.zeroesProgressBar) progress.setPosition(0);
+
+    // R10.
+    RowSink sink(view, plan.bodiesList == RunPlan::BodiesList::PerRow);
+    BodyList bodyList;
+    std::int32_t k = 0;
+    for (std::int32_t i = 1; i <= steps; ++i) {
+        if (frame::stopRequested()) {
+            outcome.stopped = true;
+            return outcome;
+        }
+        outcome.steps = i;
+        if (plan.progress == RunPlan::Progress::PerStep) {
+            progress.setPosition(progressPosition(i, total));
+            if (i % 10 == 0) progress.setCaption(percentCaption(i, total));
+        } else if (k % 10 == 0) {
+            progress.setCaption(percentCaption(k, total));
+            view.setStatusText(gbk("进度：") + platform::decimalText(k) + "/" +
+                               platform::decimalText(static_cast<long long>(total)));
+            progress.setPosition(progressPosition(k, total));
+        }
+
+        Text body = source.body(i, run);
+        if (plan.testsDuplicates) {
+            if (bodyList.contains(body)) continue;
+        }
+        bodyList.add(body);
+        ++k;
+        sink.add(buildNameRow(k, run.prefix, body, run.suffix, prefixAttributes, suffixAttributes));
+    }
+    sink.flush();
+    sink.publish();
+    if (plan.bodiesList == RunPlan::BodiesList::AtEnd) g.generatedNameBodies.publish(bodyList.text());
+    outcome.rows = k;
+
+    // R11.
+    progress.setVisible(false);
+    view.setButtonEnabled(RunButton::Generate, true);
+    view.setButtonVisible(RunButton::Filter, true);
+    view.setButtonVisible(RunButton::Attributes, true);
+    progress.setCaption(gbk("立即起名"));
+    if (plan.disablesList) view.setListEnabled(true);
+    if (plan.writesClosingHint) view.setStatusText(closingHint());
+    return outcome;
+}
+
+}  // namespace tavimere::engine
