@@ -1,0 +1,425 @@
+// Character knowledge: the lookup rules on small tables written here, then the real tables.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/characters/CharacterKnowledge.h"
+#include "engine/characters/CharacterTables.h"
+#include "frame/Globals.h"
+#include "platform/text/Text.h"
+
+using namespace tavimere;
+using namespace tavimere::engine;
+using namespace tavimere::engine::characters;
+using platform::gbk;
+
+namespace {
+
+// Small tables in the carried formats, with the cases the rules care about: a character twice
+// in the list (first counts), a count with a carriage return, a line feed as separator, two
+// segments on one line, a character standing twice in the groups.
+TableTexts fixtureTables() {
+    TableTexts t;
+    t.simplifiedStrokes = parseStrokeNumbers("10 7\r\n8 0\n5");
+    t.commonKangxiStrokes = gbk("√健|11|√柏|9|√金|8|√珺|12|√罐|24|");
+    t.simplifiedTraditionalStrokes = gbk("√轩|軒|10|√泽|澤|17|√国|國|11|√鹦|鸚|28|");
+    t.kangxiStrokeList = gbk("啊16 阿13 埃10 挨11 哎 8 冲24\n从 4 哎11 达5\r冲 6 岳 8 岳 8");
+    t.fiveElementGroups = gbk(
+        "{1}\r\n“土”：一乙\r\n{2}\r\n“金”：匕刀人入厶\r\n“水”：勹卜乜\r\n“火”：刁丁二力了\r\n"
+        "“土”：又\r\n{8}\r\n“金”：金\r\n“木”：林　“火”：炎\r\n{4}\r\n“木”：木\r\n{24}\r\n"
+        "“金”：鑫\r\n{9}\r\n“金”：勹柏\r\n\r\n");
+    t.kangxiStrokeGroups = withoutElementLabels(t.fiveElementGroups);
+    t.numberLuckTable = gbk("|1|吉|2|凶|3|半吉|5|大吉|81|吉|");
+    t.traditionalMapping = gbk("钟鐘\r\n国國\r\n国囯\r\n表錶\r\n");
+    t.pinyinTable = gbk("啊 a e\r\n行 xing hang heng\r\n行 zzz\r\n");
+    return t;
+}
+
+struct KangxiCase {
+    const char* character;
+    std::int32_t count;
+    const char* why;
+};
+
+TEST(CharacterRules, KangxiSourcesInOrderAndFirstOccurrence) {
+    TableTexts t = fixtureTables();
+    CharacterKnowledge k(t);
+    const KangxiCase cases[] = {
+        {"健", 11, "first entry of the common table"},
+        {"金", 8, "common table, before the groups"},
+        {"罐", 24, "last common entry"},
+        {"国", 11, "third field of the simplified/traditional entry"},
+        {"國", 0, "stands only as a traditional form"},
+        {"軒", 0, "stands only as a traditional form"},
+        {"啊", 16, "first list entry"},
+        {"哎", 8, "first of its two list entries"},
+        {"冲", 24, "first of its two list entries"},
+        {"从", 4, "after a line feed separator, a blank after the digit"},
+        {"达", 5, "a digit followed by a carriage return"},
+        {"岳", 8, "the same count twice"},
+        {"勹", 2, "only in the groups; its first occurrence lies under {2}"},
+        {"林", 8, "second line of group 8"},
+        {"炎", 8, "second segment on a line"},
+        {"一", 1, "first group"},
+        {"柏", 9, "common table before the groups ({9})"},
+        {"鍾", 0, "no source keys it"},
+        {"", 0, "empty text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Text ch = gbk(c.character);
+        EXPECT_EQ(k.countKangxiStrokes(ch, std::string_view()), c.count) << c.character;
+        EXPECT_EQ(reference::countKangxiStrokes(t, {}, ch), c.count) << c.character;
+    }
+    // The list and group lookups on their own.
+    EXPECT_EQ(k.lookupKangxiStrokeList(gbk("啊")), 16);
+    EXPECT_EQ(k.lookupKangxiStrokeList(gbk("勹")), 2);  // falls through to the groups
+    EXPECT_EQ(k.lookupKangxiStrokeList(gbk("金")), 8);  // only in the groups of this fixture
+    EXPECT_EQ(k.lookupKangxiStrokeGroups(gbk("炎")), 8);
+    EXPECT_EQ(k.lookupKangxiStrokeGroups(gbk("啊")), 0);
+    EXPECT_EQ(k.lookupKangxiStrokeGroups(gbk("鑫")), 24);
+}
+
+TEST(CharacterRules, Corrections) {
+    TableTexts t = fixtureTables();
+    CharacterKnowledge k(t);
+    struct Case {
+        const char* overrides;
+        const char* character;
+        std::int32_t count;
+    };
+    const Case cases[] = {
+        {"金-9/", "金", 9},
+        {"木-4/金-9/", "金", 9},
+        {"金-9/金-7/", "金", 9},        // a later item for the same character has no effect
+        {"金-9/鑫-30", "鑫", 0},        // an item at the very end without "/" counts 0
+        {"金-9/鑫-30", "金", 9},
+        {"金-9x/", "金", 9},            // reading stops at the first byte that is no digit
+        {"金-/", "金", 0},
+        {"國-5/", "國", 5},             // corrections key any character
+        {"金-9/", "健", 11},            // no item: the tables answer
+        {"", "金", 8},
+        {"a金-3/", "金", 3},
+    };
+    for (const auto& c : cases) {
+        Text o = gbk(c.overrides);
+        Text ch = gbk(c.character);
+        EXPECT_EQ(k.countKangxiStrokes(ch, o), c.count) << c.overrides << " " << c.character;
+        EXPECT_EQ(reference::countKangxiStrokes(t, o, ch), c.count) << c.overrides;
+    }
+    // A trail byte that looks like "-" never starts an item: 0x81 0x2D is no character here,
+    // but "\x81-" read in character steps is one double-byte character.
+    Text o = Text("\x81-5/");
+    EXPECT_EQ(k.countKangxiStrokes(gbk("金"), o), 8);
+}
+
+TEST(CharacterRules, FiveElements) {
+    TableTexts t = fixtureTables();
+    CharacterKnowledge k(t);
+    const std::pair<const char*, const char*> cases[] = {
+        {"金", "金"}, {"木", "木"}, {"水", "水"}, {"火", "火"}, {"土", "土"},
+        {"一", "土"}, {"乙", "土"}, {"刀", "金"}, {"卜", "水"}, {"二", "火"}, {"又", "土"},
+        {"林", "木"}, {"炎", "火"},  // two segments on one line
+        {"勹", "水"},                // first occurrence counts, not the later 金 one
+        {"柏", "金"}, {"鑫", "金"},
+        {"鍾", "未"}, {"", "未"},
+    };
+    for (const auto& [ch, element] : cases) {
+        EXPECT_EQ(k.findFiveElement(gbk(ch)), gbk(element)) << ch;
+        EXPECT_EQ(reference::findFiveElement(t, gbk(ch)), gbk(element)) << ch;
+    }
+}
+
+TEST(CharacterRules, LuckSimplifiedTraditionalPinyin) {
+    TableTexts t = fixtureTables();
+    CharacterKnowledge k(t);
+    EXPECT_EQ(k.rateNumberLuck(1), 100);
+    EXPECT_EQ(k.rateNumberLuck(2), 98);
+    EXPECT_EQ(k.rateNumberLuck(3), 99);
+    EXPECT_EQ(k.rateNumberLuck(4), 0);   // no entry
+    EXPECT_EQ(k.rateNumberLuck(5), 0);   // a verdict the score table does not know
+    EXPECT_EQ(k.rateNumberLuck(161), 100);
+
+    // The stroke table holds five numbers here; positions past it count 0.
+    EXPECT_EQ(k.countSimplifiedStrokes("\xB0\xA1"), 10);
+    EXPECT_EQ(k.countSimplifiedStrokes("\xB0\xA2xyz"), 7);
+    EXPECT_EQ(k.countSimplifiedStrokes("\xB0\xA5"), 5);
+    EXPECT_EQ(k.countSimplifiedStrokes("\xB0\xA6"), 0);
+    EXPECT_EQ(k.countSimplifiedStrokes("\xB0"), -1);
+    EXPECT_EQ(k.countSimplifiedStrokes("\xAF\xA1"), -1);
+    EXPECT_EQ(k.countSimplifiedStrokes("\xB0\xA0"), -1);
+
+    // "钟" alone is the exception; in a longer text the mapping answers, first line counts.
+    EXPECT_EQ(k.toTraditionalChinese(gbk("钟")), gbk("鍾"));
+    EXPECT_EQ(k.toTraditionalChinese(gbk("钟表")), gbk("鐘錶"));
+    EXPECT_EQ(k.toTraditionalChinese(gbk("a国b")), gbk("a國b"));
+    EXPECT_EQ(k.toTraditionalChinese(gbk("苏")), gbk("苏"));
+    EXPECT_EQ(k.toTraditionalChinese(""), "");
+    EXPECT_EQ(k.toTraditionalChinese("\xD6"), "\xD6");  // a cut character stays
+
+    EXPECT_EQ(k.pinyinOf(gbk("行"), 1), "xing");
+    EXPECT_EQ(k.pinyinOf(gbk("行"), 2), "hang");
+    EXPECT_EQ(k.pinyinOf(gbk("行"), 3), "heng");
+    EXPECT_EQ(k.pinyinOf(gbk("行"), 4), "");
+    EXPECT_EQ(k.pinyinOf(gbk("行"), 0), "");
+    EXPECT_EQ(k.pinyinOf(gbk("啊") + "x", 2), "e");
+    EXPECT_EQ(k.pinyinOf(gbk("啊"), 3), "");
+    EXPECT_EQ(k.pinyinOf(gbk("鍾"), 1), "");
+    EXPECT_EQ(k.pinyinOf("a", 1), "");
+}
+
+// Every double-byte key of GBK, and a few arguments that are not one character.
+std::vector<Text> allDoubleByteCharacters() {
+    std::vector<Text> out;
+    for (int b1 = 0x81; b1 <= 0xFE; ++b1)
+        for (int b2 = 0x40; b2 <= 0xFE; ++b2)
+            if (b2 != 0x7F) out.push_back(Text{static_cast<char>(b1), static_cast<char>(b2)});
+    return out;
+}
+
+void expectIndexMatchesReference(const TableTexts& t, const CharacterKnowledge& k,
+                                 const std::vector<Text>& characters, std::string_view overrides) {
+    OverrideIndex overrideIndex(overrides);
+    int mismatches = 0;
+    for (const Text& ch : characters) {
+        CharacterAttributes fast, slow;
+        k.getCharacterAttributes(ch, kWantAll, fast, &overrideIndex, overrides);
+        reference::getCharacterAttributes(t, overrides, ch, kWantAll, slow);
+        bool same = fast.simplifiedStrokes == slow.simplifiedStrokes &&
+                    fast.kangxiStrokes == slow.kangxiStrokes && fast.pinyin == slow.pinyin &&
+                    fast.fiveElement == slow.fiveElement && fast.traditional == slow.traditional &&
+                    k.lookupKangxiStrokeList(ch) == reference::lookupKangxiStrokeList(t, ch) &&
+                    k.lookupKangxiStrokeGroups(ch) == reference::lookupKangxiStrokeGroups(t, ch);
+        for (int n = 2; n <= 4 && same; ++n) same = k.pinyinOf(ch, n) == reference::pinyinOf(t, ch, n);
+        if (!same && ++mismatches <= 10)
+            ADD_FAILURE() << "index and scan differ for " << std::hex
+                          << (static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]))
+                          << ": kangxi " << std::dec << fast.kangxiStrokes << "/" << slow.kangxiStrokes
+                          << " element " << platform::toUtf8(fast.fiveElement) << "/"
+                          << platform::toUtf8(slow.fiveElement);
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(CharacterRules, IndexEqualsScanOnFixtureForEveryKey) {
+    TableTexts t = fixtureTables();
+    CharacterKnowledge k(t);
+    auto chars = allDoubleByteCharacters();
+    expectIndexMatchesReference(t, k, chars, {});
+    expectIndexMatchesReference(t, k, chars, gbk("金-9/木-4/金-7/") + "\x81-5/" + gbk("鑫-30"));
+    // Label and separator characters of the groups follow the scan too ("：" lies under {1}).
+    EXPECT_EQ(k.findFiveElement(gbk("：")), gbk("土"));
+    EXPECT_EQ(k.findFiveElement(gbk("“")), gbk("未"));
+    EXPECT_EQ(k.countKangxiStrokes(gbk("："), std::string_view()), 1);
+}
+
+TEST(CharacterRules, ArgumentsThatAreNotOneCharacter) {
+    TableTexts t = fixtureTables();
+    CharacterKnowledge k(t);
+    const Text odd[] = {"", "a", "1", "{", "}", "|", "\xB0", gbk("金林"), gbk("啊") + "1",
+                        gbk("√"), "\r\n", gbk("国|")};
+    for (const Text& ch : odd) {
+        EXPECT_EQ(k.countKangxiStrokes(ch, gbk("金-9/")), reference::countKangxiStrokes(t, gbk("金-9/"), ch));
+        EXPECT_EQ(k.findFiveElement(ch), reference::findFiveElement(t, ch));
+        EXPECT_EQ(k.lookupKangxiStrokeList(ch), reference::lookupKangxiStrokeList(t, ch));
+        EXPECT_EQ(k.toTraditionalChinese(ch), reference::toTraditionalChinese(t, ch));
+        EXPECT_EQ(k.pinyinOf(ch, 1), reference::pinyinOf(t, ch, 1));
+    }
+    // The scan rules for such arguments, spelled out.
+    EXPECT_EQ(k.lookupKangxiStrokeList("1"), 6);  // "1" first stands in "啊16", "6" follows
+    EXPECT_EQ(k.findFiveElement("{"), gbk("未"));
+    EXPECT_EQ(k.countKangxiStrokes(gbk("金林"), std::string_view()), 0);
+}
+
+TEST(CharacterRules, AttributesFillOnlyWhatIsWanted) {
+    TableTexts t = fixtureTables();
+    CharacterKnowledge k(t);
+    CharacterAttributes a;
+    a.simplifiedStrokes = 77;
+    a.kangxiStrokes = 66;
+    a.pinyin = "keep";
+    a.fiveElement = "keep";
+    a.traditional = "keep";
+    EXPECT_EQ(k.getCharacterAttributes(gbk("国"), 0, a, nullptr, {}), 1);
+    EXPECT_EQ(a.simplifiedStrokes, 77);
+    EXPECT_EQ(a.kangxiStrokes, 66);
+    EXPECT_EQ(a.pinyin, "keep");
+    EXPECT_EQ(a.fiveElement, "keep");
+    EXPECT_EQ(a.traditional, "keep");
+    EXPECT_EQ(k.getCharacterAttributes(gbk("国"), kWantKangxiStrokes | kWantTraditional, a, nullptr, {}), 1);
+    EXPECT_EQ(a.simplifiedStrokes, 77);
+    EXPECT_EQ(a.kangxiStrokes, 11);
+    EXPECT_EQ(a.pinyin, "keep");
+    EXPECT_EQ(a.fiveElement, "keep");
+    EXPECT_EQ(a.traditional, gbk("國"));
+}
+
+// --- the real tables ------------------------------------------------------------------------
+
+TEST(CharacterData, SimplifiedStrokes) {
+    const TableTexts& t = embeddedTables();
+    ASSERT_EQ(t.simplifiedStrokes.size(), static_cast<std::size_t>(kHanziPositions));
+    for (int i = 0; i < kHanziPositions; ++i) {
+        bool unassigned = i >= (0xD7 - 0xB0) * 94 + (0xFA - 0xA1) && i <= (0xD7 - 0xB0) * 94 + (0xFE - 0xA1);
+        if (unassigned)
+            EXPECT_EQ(t.simplifiedStrokes[i], 0) << i;
+        else
+            EXPECT_TRUE(t.simplifiedStrokes[i] >= 1 && t.simplifiedStrokes[i] <= 30) << i;
+    }
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"啊", 10}, {"爨", 30}, {"齄", 23}, {"苏州", 7}, {"一", 1}, {"乙", 1}, {"丨", 1},
+        {"丿", 1},  {"丶", 1},  {"鍾", -1}, {"a", -1},   {"", -1},
+    };
+    for (const auto& [text, count] : cases) EXPECT_EQ(countSimplifiedStrokes(gbk(text)), count) << text;
+    EXPECT_EQ(countSimplifiedStrokes("\xD7\xFA"), 0);
+    EXPECT_EQ(countSimplifiedStrokes("\xD7\xFE\xB0\xA1"), 0);
+    int thirty = 0;
+    for (int v : t.simplifiedStrokes) thirty += v == 30;
+    EXPECT_EQ(thirty, 1);  // 爨 alone
+}
+
+TEST(CharacterData, KangxiStrokes) {
+    frame::globals().kangxiStrokeOverrides.clear();
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"金", 8},  {"国", 11}, {"健", 11}, {"柏", 9},  {"轩", 10}, {"泽", 17}, {"鹦", 28},
+        {"罐", 24}, {"阿", 13}, {"埃", 10}, {"挨", 11}, {"勹", 2},  {"啊", 16}, {"國", 0},
+        {"一", 1},  {"二", 2},  {"三", 3},  {"四", 4},  {"五", 5},  {"六", 6},  {"七", 7},
+        {"八", 8},  {"九", 9},  {"十", 10}, {"苏", 22}, {"州", 6},  {"鑫", 24}, {"", 0},
+        {"a", 0},   {"珺", 12}, {"玥", 9},
+    };
+    for (const auto& [ch, count] : cases) EXPECT_EQ(countKangxiStrokes(gbk(ch)), count) << ch;
+    EXPECT_EQ(lookupKangxiStrokeGroups(gbk("勹")), 2);
+    EXPECT_EQ(lookupKangxiStrokeList(gbk("阿")), 13);
+    // Every GB2312 hanzi has a count.
+    for (int b1 = 0xB0; b1 <= 0xF7; ++b1)
+        for (int b2 = 0xA1; b2 <= 0xFE; ++b2) {
+            if (b1 == 0xD7 && b2 >= 0xFA) continue;
+            Text ch{static_cast<char>(b1), static_cast<char>(b2)};
+            EXPECT_GT(countKangxiStrokes(ch), 0) << std::hex << b1 << b2;
+        }
+}
+
+TEST(CharacterData, KangxiCorrectionsFromGlobals) {
+    auto& overrides = frame::globals().kangxiStrokeOverrides;
+    overrides.publish(gbk("金-9/木-3/鑫-25"));
+    EXPECT_EQ(countKangxiStrokes(gbk("金")), 9);
+    EXPECT_EQ(countKangxiStrokes(gbk("木")), 3);
+    EXPECT_EQ(countKangxiStrokes(gbk("鑫")), 0);  // last item without "/"
+    CharacterAttributes a;
+    getCharacterAttributes(gbk("金"), kWantKangxiStrokes, a);
+    EXPECT_EQ(a.kangxiStrokes, 9);
+    overrides.publish(gbk("木-5/"));
+    EXPECT_EQ(countKangxiStrokes(gbk("金")), 8);
+    EXPECT_EQ(countKangxiStrokes(gbk("木")), 5);
+    overrides.clear();
+    EXPECT_EQ(countKangxiStrokes(gbk("木")), 4);
+}
+
+TEST(CharacterData, FiveElements) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"苏", "木"}, {"州", "金"}, {"鑫", "金"}, {"未", "木"}, {"金", "金"}, {"木", "木"},
+        {"水", "水"}, {"火", "火"}, {"土", "土"}, {"一", "土"}, {"鍾", "未"}, {"", "未"},
+    };
+    for (const auto& [ch, element] : cases) EXPECT_EQ(findFiveElement(gbk(ch)), gbk(element)) << ch;
+    const std::set<Text> elements = {gbk("金"), gbk("木"), gbk("水"), gbk("火"), gbk("土")};
+    for (int b1 = 0xB0; b1 <= 0xF7; ++b1)
+        for (int b2 = 0xA1; b2 <= 0xFE; ++b2) {
+            if (b1 == 0xD7 && b2 >= 0xFA) continue;
+            Text ch{static_cast<char>(b1), static_cast<char>(b2)};
+            EXPECT_TRUE(elements.count(findFiveElement(ch))) << std::hex << b1 << b2;
+        }
+    // Each element character stands once, in a segment labelled with itself.
+    const Text& groups = embeddedTables().fiveElementGroups;
+    for (const Text& e : elements) {
+        Text stripped = platform::removeAll(groups, gbk("“") + e + gbk("”"));
+        EXPECT_EQ(platform::countOccurrences(stripped, e), 1) << platform::toUtf8(e);
+    }
+}
+
+TEST(CharacterData, TraditionalForms) {
+    EXPECT_EQ(toTraditionalChinese(gbk("钟")), gbk("鍾"));
+    EXPECT_EQ(toTraditionalChinese(gbk("国")), gbk("國"));
+    EXPECT_EQ(toTraditionalChinese(gbk("苏州a1")), gbk("蘇州a1"));
+    EXPECT_EQ(toTraditionalChinese(gbk("轩泽鹦")), gbk("軒澤鸚"));
+    EXPECT_EQ(toTraditionalChinese(gbk("鍾")), gbk("鍾"));
+    EXPECT_EQ(toTraditionalChinese(""), "");
+    Text mixed = gbk("中华人民共和国 abc 发展") + "\xB0";
+    EXPECT_EQ(toTraditionalChinese(mixed).size(), mixed.size());
+}
+
+TEST(CharacterData, Pinyin) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"行", "xing"}, {"重", "zhong"}, {"乐", "le"}, {"绿", "lu"}, {"女", "nu"},
+        {"啊", "a"},    {"金", "jin"},   {"鍾", ""},   {"a", ""},   {"", ""},
+    };
+    for (const auto& [ch, py] : cases) EXPECT_EQ(pinyinOf(gbk(ch)), py) << ch;
+    EXPECT_EQ(pinyinOf(gbk("行"), 2), "hang");
+    EXPECT_EQ(pinyinOf(gbk("重"), 2), "chong");
+    EXPECT_EQ(pinyinOf(gbk("行"), 4), "");
+    // Every GB2312 hanzi has a first reading of lower-case letters; no reading has other bytes.
+    for (int b1 = 0xB0; b1 <= 0xF7; ++b1)
+        for (int b2 = 0xA1; b2 <= 0xFE; ++b2) {
+            if (b1 == 0xD7 && b2 >= 0xFA) continue;
+            Text ch{static_cast<char>(b1), static_cast<char>(b2)};
+            EXPECT_FALSE(pinyinOf(ch, 1).empty()) << std::hex << b1 << b2;
+            for (int n = 1; n <= 3; ++n)
+                for (char c : pinyinOf(ch, n)) EXPECT_TRUE(c >= 'a' && c <= 'z');
+        }
+}
+
+TEST(CharacterData, NumberLuck) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {1, 100}, {2, 98},   {26, 99},  {81, 100}, {82, 98}, {100, 98},
+        {161, 100}, {162, 98}, {481, 100}, {482, 0}, {0, 0},  {-5, 0},
+    };
+    for (const auto& [n, score] : cases) EXPECT_EQ(rateNumberLuck(n), score) << n;
+    int good = 0, half = 0, bad = 0;
+    for (int n = 1; n <= 81; ++n) {
+        int s = rateNumberLuck(n);
+        good += s == 100;
+        half += s == 99;
+        bad += s == 98;
+    }
+    EXPECT_EQ(good, 34);
+    EXPECT_EQ(half, 19);
+    EXPECT_EQ(bad, 28);
+    EXPECT_EQ(embeddedTables().numberLuckTable.size(), 516u);
+}
+
+TEST(CharacterData, AttributesOfOneCharacter) {
+    frame::globals().kangxiStrokeOverrides.clear();
+    CharacterAttributes a;
+    EXPECT_EQ(getCharacterAttributes(gbk("国"), kWantAll, a), 1);
+    EXPECT_EQ(a.simplifiedStrokes, 8);
+    EXPECT_EQ(a.kangxiStrokes, 11);
+    EXPECT_EQ(a.pinyin, "guo");
+    EXPECT_EQ(a.fiveElement, findFiveElement(gbk("国")));
+    EXPECT_EQ(a.traditional, gbk("國"));
+    CharacterAttributes b;
+    EXPECT_EQ(getCharacterAttributes(gbk("鍾"), kWantAll, b), 1);
+    EXPECT_EQ(b.simplifiedStrokes, -1);
+    EXPECT_EQ(b.kangxiStrokes, 0);
+    EXPECT_EQ(b.pinyin, "");
+    EXPECT_EQ(b.fiveElement, gbk("未"));
+    EXPECT_EQ(b.traditional, gbk("鍾"));
+}
+
+TEST(CharacterData, IndexEqualsScanForEveryGbkCharacter) {
+    const TableTexts& t = embeddedTables();
+    CharacterKnowledge k(t, embeddedIndex());
+    auto chars = allDoubleByteCharacters();
+    expectIndexMatchesReference(t, k, chars, {});
+    EXPECT_LT(embeddedIndex().memoryBytes(), 5u * 1024 * 1024);
+}
+
+TEST(CharacterData, IndexEqualsScanWithCorrections) {
+    const TableTexts& t = embeddedTables();
+    CharacterKnowledge k(t, embeddedIndex());
+    // The hanzi of two rows, with corrections for a few of them.
+    std::vector<Text> chars;
+    for (int b1 : {0xB0, 0xBD, 0xF7})
+        for (int b2 = 0xA1; b2 <= 0xFE; ++b2) chars.push_back(Text{static_cast<char>(b1), static_cast<char>(b2)});
+    expectIndexMatchesReference(t, k, chars, gbk("啊-3/阿-/埃-12x/啊-9/齄-40"));
+}
+
+}  // namespace
