@@ -149,7 +149,8 @@ def npm_data(chars):
 
 
 def read_corrections():
-    """datagen/kangxi_corrections.txt: character, count, reason (tab separated)."""
+    """datagen/kangxi_corrections.txt: character, count (or "self"), reason (tab separated).
+    "self": the count is that of the character itself, not of its traditional form."""
     corrections = {}
     with open(os.path.join(HERE, "kangxi_corrections.txt"), encoding="utf-8") as f:
         for line in f:
@@ -157,7 +158,7 @@ def read_corrections():
             if not line or line.startswith("#"):
                 continue
             char, count, reason = line.split("\t", 2)
-            corrections[char] = (int(count), reason)
+            corrections[char] = (count if count == "self" else int(count), reason)
     return corrections
 
 
@@ -227,14 +228,20 @@ def main():
             traditional[key] = usable[0]
     pairs = sorted(traditional.items(), key=lambda kv: kv[0].encode("gbk"))
     write_gbk("traditional.txt", "".join(s + t + "\r\n" for s, t in pairs))
-    report.append("traditional.txt: %d GBK characters with another traditional form (%d of them "
-                  "GB2312 hanzi); without a GBK-encodable candidate (kept as they are): %s"
+    report.append("traditional.txt: %d GBK characters with another traditional form (%d of the 6763 "
+                  "hanzi; the others map to themselves); without a GBK-encodable candidate (kept "
+                  "as they are): %s (%d of them GB2312 hanzi)"
                   % (len(pairs), sum(1 for s in traditional if s in in_gb2312),
-                     "".join(sorted(no_gbk_candidate, key=lambda c: c.encode("gbk"))) or "none"))
+                     "".join(sorted(no_gbk_candidate, key=lambda c: c.encode("gbk"))) or "none",
+                     sum(1 for c in no_gbk_candidate if c in in_gb2312)))
 
     # --- Kangxi strokes -------------------------------------------------------------------
+    # Characters counted in their own form: the Kangxi tables treat them as having no other
+    # traditional form (the text mapping still gives it).
+    own_form = {c for c, (count, _) in corrections.items() if count == "self"}
+
     def kangxi_raw(c):
-        t = traditional.get(c, c)
+        t = c if c in own_form else traditional.get(c, c)
         rs = rsk.get(t, {}).get("kRSKangXi") or irg.get(t, {}).get("kRSUnicode")
         if rs is None:
             return None
@@ -251,23 +258,29 @@ def main():
             kangxi[c] = v
     applied = []
     for c, (count, reason) in corrections.items():
+        if count == "self":
+            rule = traditional.get(c, c)
+            t = rsk.get(rule, {}).get("kRSKangXi") or irg.get(rule, {}).get("kRSUnicode")
+            rad, res = parse_rs(t)
+            applied.append("%s %d->%d (%s)" % (c, radical_strokes(rad) + res, kangxi[c], reason))
+            continue
         applied.append("%s %s->%d (%s)" % (c, kangxi.get(c), count, reason))
         kangxi[c] = count
     assert not kangxi_unknown, kangxi_unknown
 
     # simplifiedTraditionalStrokes: every GB2312 hanzi with another traditional form.
-    trad_chars = [c for c in hanzi if c in traditional]
+    trad_chars = [c for c in hanzi if c in traditional and c not in own_form]
     trad_order = TRAD_FIRST + [c for c in trad_chars if c not in TRAD_FIRST + TRAD_LAST] + TRAD_LAST
     assert all(c in traditional for c in TRAD_FIRST + TRAD_LAST)
     write_gbk("simplifiedTraditionalStrokes.txt",
               "".join("√%s|%s|%d|" % (c, traditional[c], kangxi[c]) for c in trad_order))
-    report.append("simplifiedTraditionalStrokes: %d entries (counts %d-%d)"
-                  % (len(trad_order), min(kangxi[c] for c in trad_order),
+    report.append("simplifiedTraditionalStrokes: %d entries, %d of 6763 hanzi (counts %d-%d)"
+                  % (len(trad_order), len(trad_order), min(kangxi[c] for c in trad_order),
                      max(kangxi[c] for c in trad_order)))
 
     # commonKangxiStrokes: the frequent characters (Unihan kFrequency 1-5) that are their own
     # traditional form, plus the name characters outside GB2312.
-    common = [c for c in hanzi if c not in traditional
+    common = [c for c in hanzi if (c not in traditional or c in own_form)
               and freq.get(c, {}).get("kFrequency") in ("1", "2", "3", "4", "5")]
     common_set = set(common) | set(COMMON_FIRST) | set(COMMON_LAST)
     common_order = (COMMON_FIRST
@@ -275,7 +288,7 @@ def main():
                     + COMMON_EXTRA + COMMON_LAST)
     assert not (set(common_order) & set(trad_order))
     write_gbk("commonKangxiStrokes.txt", "".join("√%s|%d|" % (c, kangxi[c]) for c in common_order))
-    report.append("commonKangxiStrokes: %d entries (%d GB2312 hanzi, %d outside: %s), counts %d-%d"
+    report.append("commonKangxiStrokes: %d entries, %d of 6763 hanzi (%d outside GB2312: %s), counts %d-%d"
                   % (len(common_order), len(common_set), len(COMMON_EXTRA), "".join(COMMON_EXTRA),
                      min(kangxi[c] for c in common_order), max(kangxi[c] for c in common_order)))
 
@@ -287,7 +300,8 @@ def main():
         assert 0 < n < 100
         entries.append(c + ("%2d" % n))
     write_gbk("kangxiStrokeList.txt", " ".join(entries))
-    report.append("kangxiStrokeList: %d entries (the level-1 hanzi B0A1-D7F9)" % len(listed))
+    report.append("kangxiStrokeList: %d entries, %d of 6763 hanzi (the level-1 hanzi B0A1-D7F9)"
+                  % (len(listed), len(listed)))
 
     # --- five elements --------------------------------------------------------------------
     def radical_of(c):
@@ -365,11 +379,24 @@ def main():
         if readings:
             lines.append(c + " " + " ".join(readings) + "\r\n")
     write_gbk("pinyin.txt", "".join(lines))
-    report.append("pinyin.txt: %d of 6763 hanzi have a reading (%s)"
+    report.append("pinyin.txt: %d of 6763 hanzi have a reading (%s); default reading from "
+                  "pinyin-pro for %d, %d hanzi without a go-pinyin entry"
                   % (len(lines), ", ".join("%d with %d" % (readings_count[k], k)
-                                           for k in sorted(readings_count))))
+                                           for k in sorted(readings_count)),
+                     sum(1 for c in hanzi if npm["chars"][c]["reading"]),
+                     sum(1 for c in hanzi if c not in go_pinyin)))
 
-    report.append("Kangxi corrections applied: " + ("; ".join(applied) or "none"))
+    # Which table answers countKangxiStrokes for each hanzi (the first that keys it).
+    answered = collections.Counter()
+    listed_set, common_keys, trad_keys = set(listed), set(common_order), set(trad_order)
+    for c in hanzi:
+        answered["commonKangxiStrokes" if c in common_keys else
+                 "simplifiedTraditionalStrokes" if c in trad_keys else
+                 "kangxiStrokeList" if c in listed_set else "kangxiStrokeGroups"] += 1
+    report.append("Kangxi count of the 6763 hanzi answered by: " +
+                  ", ".join("%s %d" % kv for kv in answered.most_common()))
+    report.append("Kangxi corrections applied (%d):" % len(applied))
+    report.extend("  " + a for a in applied)
     report.append("versions: %s; Unihan %s" % (npm["versions"], unihan_version()))
     print("\n".join(report))
 

@@ -286,6 +286,11 @@ TEST(CharacterData, KangxiStrokes) {
         {"一", 1},  {"二", 2},  {"三", 3},  {"四", 4},  {"五", 5},  {"六", 6},  {"七", 7},
         {"八", 8},  {"九", 9},  {"十", 10}, {"苏", 22}, {"州", 6},  {"鑫", 24}, {"", 0},
         {"a", 0},   {"珺", 12}, {"玥", 9},
+        // Side forms count as their full radicals.
+        {"江", 7},  {"打", 6},  {"情", 12}, {"花", 10}, {"陈", 16}, {"郑", 19}, {"玲", 10},
+        {"福", 14}, {"裕", 13}, {"胡", 11}, {"达", 16}, {"狗", 9},  {"朋", 8},  {"王", 4},
+        // Surnames counted in their own form; the others by their traditional form.
+        {"范", 11}, {"岳", 8},  {"于", 3},  {"叶", 15}, {"钟", 17},
     };
     for (const auto& [ch, count] : cases) EXPECT_EQ(countKangxiStrokes(gbk(ch)), count) << ch;
     EXPECT_EQ(lookupKangxiStrokeGroups(gbk("勹")), 2);
@@ -342,6 +347,7 @@ TEST(CharacterData, TraditionalForms) {
     EXPECT_EQ(toTraditionalChinese(gbk("苏州a1")), gbk("蘇州a1"));
     EXPECT_EQ(toTraditionalChinese(gbk("轩泽鹦")), gbk("軒澤鸚"));
     EXPECT_EQ(toTraditionalChinese(gbk("鍾")), gbk("鍾"));
+    EXPECT_EQ(toTraditionalChinese(gbk("范")), gbk("範"));  // the text mapping is not the count's form
     EXPECT_EQ(toTraditionalChinese(""), "");
     Text mixed = gbk("中华人民共和国 abc 发展") + "\xB0";
     EXPECT_EQ(toTraditionalChinese(mixed).size(), mixed.size());
