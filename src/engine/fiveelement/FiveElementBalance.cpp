@@ -1,6 +1,7 @@
 #include "engine/fiveelement/FiveElementBalance.h"
 
 #include "engine/characters/CharacterKnowledge.h"
+#include "engine/generation/RunFrame.h"
 #include "frame/Globals.h"
 
 namespace tavimere::engine {
@@ -15,11 +16,6 @@ const char* const kCrLf = "\r\n";
 const char* const kTwoBlanks = "  ";
 
 }  // namespace
-
-const Text& fiveElementNonChineseCharacters() {
-    static const Text t = "0123456789abcdefghijklmnopqrstuvwxyz?!.()[]{};:,<>|\\/-+=";
-    return t;
-}
 
 // --- the name ------------------------------------------------------------------------------
 
@@ -99,7 +95,7 @@ void calculateFiveElementBalance(FiveElementInput& input, ReportBox& box, const 
         return;
     }
 
-    const Text& table = fiveElementNonChineseCharacters();
+    const std::string_view table = nonChineseCharacters;
     Text found;
     for (char c : table) {
         std::string_view one(&c, 1);

@@ -44,10 +44,6 @@ struct ReportBox {
 // Answers the Yes/No question titled "询问" (question icon); true for Yes.
 using AskYesNo = std::function<bool(const Text& question)>;
 
-// The one-byte characters removed from names: digits, lower-case letters and twenty signs;
-// letters are matched ignoring ASCII case.
-const Text& fiveElementNonChineseCharacters();
-
 // "测算": checks the name (asking whether to clean non-Chinese characters out of the surname;
 // input.surname is cleaned on Yes) and writes the whole report into the box.
 void calculateFiveElementBalance(FiveElementInput& input, ReportBox& box, const AskYesNo& ask);
