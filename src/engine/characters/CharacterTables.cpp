@@ -85,11 +85,10 @@ namespace {
 constexpr std::size_t kKeys = 65536;
 
 // Index (0-based) of the next occurrence of a one-byte marker at or after `from` (a character
-// start), moving over whole characters; npos when none follows.
+// start), in character steps; npos when none follows.
 std::size_t nextByte(std::string_view text, char marker, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); i += characterLength(text, i))
-        if (text[i] == marker) return i;
-    return std::string_view::npos;
+    int p = platform::findText(text, std::string_view(&marker, 1), Case::Exact, static_cast<int>(from) + 1);
+    return p < 0 ? std::string_view::npos : static_cast<std::size_t>(p - 1);
 }
 
 // The count from `from` up to the next `end` byte; 0 when none follows.
