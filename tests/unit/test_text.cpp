@@ -123,6 +123,26 @@ TEST(TextCase, AsciiLettersOnly) {
     EXPECT_FALSE(equalsIgnoreAsciiCase(kTrailUpperA, kTrailLowerA));
 }
 
+TEST(TextHalfWidth, FullWidthAsciiFormsOnly) {
+    struct C {
+        const char* name;
+        Text text;
+        Text expected;
+    } cases[] = {
+        {"letters and digits", gbk("ＡＢｃ１２３"), "ABc123"},
+        {"full-width blank", gbk("美　达"), gbk("美") + " " + gbk("达")},
+        {"marks", gbk("，．！＃％（）＋／：；＜＝＞？＠［＼］＿｛｜｝"), ",.!#%()+/:;<=>?@[\\]_{|}"},
+        {"dollar and tilde", gbk("＄～"), "$~"},
+        {"yen and macron have no ascii form", gbk("￥￣"), gbk("￥￣")},
+        {"chinese marks stay", gbk("、。《》“”"), gbk("、。《》“”")},
+        {"chinese stays", gbk("美达威"), gbk("美达威")},
+        {"a trail byte equal to A3 is not a lead", "\x81\xA3\xC1", "\x81\xA3\xC1"},
+        {"a cut last byte", "a\xA3", "a\xA3"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(toHalfWidth(c.text), c.expected) << c.name;
+}
+
 TEST(TextNumbers, ReadTable) {
     struct C {
         Text text;

@@ -269,6 +269,36 @@ Text trimBlanks(std::string_view text) {
     return Text(text.substr(b, e - b));
 }
 
+Text toHalfWidth(std::string_view text) {
+    Text out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = characterLength(text, i);
+        if (n == 2) {
+            auto lead = static_cast<unsigned char>(text[i]);
+            auto trail = static_cast<unsigned char>(text[i + 1]);
+            char ascii = 0;
+            // A3A4 is the full-width yen sign and A3FE the full-width macron: no ASCII form.
+            if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFD && trail != 0xA4)
+                ascii = static_cast<char>(trail - 0x80);
+            else if (lead == 0xA1 && trail == 0xA1)
+                ascii = ' ';
+            else if (lead == 0xA1 && trail == 0xE7)
+                ascii = '$';
+            else if (lead == 0xA1 && trail == 0xAB)
+                ascii = '~';
+            if (ascii) {
+                out.push_back(ascii);
+                i += 2;
+                continue;
+            }
+        }
+        out.append(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
 double readNumber(std::string_view text) {
     std::size_t i = 0;
     auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };

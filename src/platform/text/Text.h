@@ -81,6 +81,11 @@ bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
 // Removes blanks (space, tab, CR, LF) at both ends.
 Text trimBlanks(std::string_view text);
 
+// The half-width form: the full-width forms of the printable ASCII characters (full-width
+// letters, digits and marks, GBK A3A1..A3FD, A1E7 "＄" and A1AB "～") and the full-width blank
+// A1A1 become their ASCII bytes; every other byte and character stays as it is.
+Text toHalfWidth(std::string_view text);
+
 // --- numbers --------------------------------------------------------------------------------
 
 // A decimal number read from the front of a text: leading blanks skipped, optional sign,
