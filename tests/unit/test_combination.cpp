@@ -4,9 +4,10 @@
 
 #include <filesystem>
 
+#include "RecordingRunView.h"
 #include "TestHome.h"
 #include "engine/combination/CombinationCharacters.h"
-#include "engine/combination/CombinationEnumeration.h"
+#include "engine/combination/CombinationRun.h"
 #include "frame/Globals.h"
 #include "platform/Files.h"
 
@@ -184,16 +185,19 @@ TEST_F(CombinationArchive, ArchivePathFollowsTheProductDirectory) {
     EXPECT_EQ(frame::globals().combinationArchivePath, platform::pathFromNative(archive_));
 }
 
-// --- the enumeration -----------------------------------------------------------------------
+// --- the run ------------------------------------------------------------------------------
 
-struct RecordingSink : CombinationSink {
-    std::vector<CombinationProgress> progress;
-    std::vector<Text> bodies;
-    std::size_t stopAfter = SIZE_MAX;
-    void showProgress(const CombinationProgress& p) override { progress.push_back(p); }
-    bool addBody(const Text& body) override {
-        bodies.push_back(body);
-        return bodies.size() < stopAfter;
+// Records every status text and what generatedNameBodies held while rows arrived.
+struct CombinationView : test::RecordingRunView {
+    std::vector<Text> statuses;
+    std::vector<std::size_t> bodiesDuringRun;
+    void setStatusText(const Text& t) override {
+        statuses.push_back(t);
+        RecordingRunView::setStatusText(t);
+    }
+    void appendRows(std::vector<NameRow> batch) override {
+        bodiesDuringRun.push_back(frame::globals().generatedNameBodies.value().size());
+        RecordingRunView::appendRows(std::move(batch));
     }
 };
 
@@ -203,39 +207,70 @@ Text lines(const std::vector<Text>& bodies) {
     return out;
 }
 
-TEST(CombinationEnumeration, ThreeCharactersThreeCharacterBodiesInFixedOrder) {
-    RecordingSink sink;
-    Text list = enumerateCombinationNames(units(gbk("美达威")), 3, sink);
+class CombinationRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { frame::initializeGlobals(); }
+    void TearDown() override { frame::releaseGlobals(); }
+
+    // A run with the given characters and name length ("二字" 2, "三字" 3).
+    void run(const std::vector<Text>& characters, int length) {
+        frame::globals().combinationCharacters = characters;
+        view.form.prefix = gbk("苏州");
+        view.form.suffix = gbk("软件有限公司");
+        view.form.nameLengthIndex = length - 2;
+        generateCombinationNames(view);
+    }
+    // The captions shown while the run was under way (the last one is "立即起名").
+    std::vector<Text> runCaptions() const {
+        return {view.captions.begin(), view.captions.end() - (view.captions.empty() ? 0 : 1)};
+    }
+    std::vector<Text> runStatuses() const {
+        return {view.statuses.begin(), view.statuses.end() - (view.statuses.empty() ? 0 : 1)};
+    }
+
+    CombinationView view;
+};
+
+TEST_F(CombinationRunTest, ThreeCharactersThreeCharacterBodiesInFixedOrder) {
+    run(units(gbk("美达威")), 3);
     const std::vector<Text> expected = {gbk("美达威"), gbk("美威达"), gbk("达美威"),
                                         gbk("达威美"), gbk("威美达"), gbk("威达美")};
-    EXPECT_EQ(sink.bodies, expected);
-    EXPECT_EQ(list, lines(expected));
-    ASSERT_EQ(sink.progress.size(), 1u);  // count 0 only
-    EXPECT_EQ(sink.progress[0].caption, "%0");
-    EXPECT_EQ(sink.progress[0].status, gbk("进度：0/27"));
+    EXPECT_EQ(view.bodies(), expected);
+    EXPECT_EQ(view.rows[0][NameRow::kNumber], "1");
+    EXPECT_EQ(view.rows[5][NameRow::kNumber], "6");
+    EXPECT_EQ(view.rows[1][NameRow::kCompanyName], gbk("苏州美威达软件有限公司"));
+    EXPECT_EQ(frame::globals().generatedNameBodies.value(), lines(expected));
+    EXPECT_EQ(runCaptions(), std::vector<Text>{"%0"});
+    EXPECT_EQ(runStatuses(), std::vector<Text>{gbk("进度：0/27")});
+    EXPECT_EQ(view.caption, gbk("立即起名"));
+    EXPECT_EQ(view.status, closingHint());
 }
 
-TEST(CombinationEnumeration, TwoCharactersGiveBothOrders) {
-    RecordingSink sink;
-    enumerateCombinationNames(units(gbk("美达")), 2, sink);
-    EXPECT_EQ(sink.bodies, (std::vector<Text>{gbk("美达"), gbk("达美")}));
+TEST_F(CombinationRunTest, MixedInputGivesBothOrders) {
+    run(extractCombinationCharacters(cleanCombinationInput(gbk("美 达，美ABC达"))), 2);
+    EXPECT_EQ(view.bodies(), (std::vector<Text>{gbk("美达"), gbk("达美")}));
 }
 
-TEST(CombinationEnumeration, TenCharactersTwoCharacterBodies) {
-    RecordingSink sink;
-    Text list = enumerateCombinationNames(units(gbk("美达威金誉嘉信康思晟")), 2, sink);
-    EXPECT_EQ(sink.bodies.size(), 90u);
-    EXPECT_EQ(list.size(), 90u * 6);
-    ASSERT_EQ(sink.progress.size(), 9u);  // counts 0, 10, ... 80
-    for (std::size_t k = 0; k < sink.progress.size(); ++k) {
-        EXPECT_EQ(sink.progress[k].count, static_cast<long long>(10 * k));
-        EXPECT_EQ(sink.progress[k].position, static_cast<int>(10 * k));
-    }
-    EXPECT_EQ(sink.progress.back().caption, "%80");
-    EXPECT_EQ(sink.progress.back().status, gbk("进度：80/100"));
+TEST_F(CombinationRunTest, TenCharactersTwoCharacterBodies) {
+    run(units(gbk("美达威金誉嘉信康思晟")), 2);
+    EXPECT_EQ(view.rows.size(), 90u);
+    EXPECT_EQ(view.rows.back()[NameRow::kNumber], "90");
+    const auto captions = runCaptions();
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.front(), "%0");
+    EXPECT_EQ(captions.back(), "%80");
+    const auto statuses = runStatuses();
+    ASSERT_EQ(statuses.size(), 9u);  // names 0, 10, ... 80
+    EXPECT_EQ(statuses.back(), gbk("进度：80/100"));
+    EXPECT_EQ(view.progress.back(), 80);
+    EXPECT_FALSE(view.progressVisible);
+    EXPECT_TRUE(view.listEnabled);
+    EXPECT_FALSE(view.visible[static_cast<int>(RunButton::Help)]);
+    EXPECT_TRUE(view.visible[static_cast<int>(RunButton::Filter)]);
+    EXPECT_TRUE(view.enabled[static_cast<int>(RunButton::Generate)]);
 }
 
-TEST(CombinationEnumeration, TooFewCharactersGiveNoBody) {
+TEST_F(CombinationRunTest, TooFewCharactersGiveNoRow) {
     struct C {
         const char* name;
         Text characters;
@@ -244,62 +279,61 @@ TEST(CombinationEnumeration, TooFewCharactersGiveNoBody) {
         {"two characters, three-character names", gbk("美达"), 3},
         {"one character, two-character names", gbk("美"), 2},
         {"no character", "", 2},
-        {"four-character names never combine", gbk("美达威金"), 4},
     };
     for (const auto& c : cases) {
-        RecordingSink sink;
-        EXPECT_EQ(enumerateCombinationNames(units(c.characters), c.length, sink), "") << c.name;
-        EXPECT_TRUE(sink.bodies.empty()) << c.name;
+        view = CombinationView();
+        run(units(c.characters), c.length);
+        EXPECT_TRUE(view.rows.empty()) << c.name;
+        EXPECT_EQ(frame::globals().generatedNameBodies.value(), "") << c.name;
+        EXPECT_EQ(view.status, closingHint()) << c.name;
+        EXPECT_TRUE(view.enabled[static_cast<int>(RunButton::Generate)]) << c.name;
     }
 }
 
-TEST(CombinationEnumeration, FiftyCharactersThreeCharacterBodies) {
+TEST_F(CombinationRunTest, FiftyCharactersThreeCharacterBodies) {
     std::vector<Text> chars;
     for (int i = 0; i < 50; ++i) chars.push_back({static_cast<char>(0xB1), static_cast<char>(0xA1 + i)});
-    RecordingSink sink;
-    enumerateCombinationNames(chars, 3, sink);
-    EXPECT_EQ(sink.bodies.size(), 117600u);
-    EXPECT_EQ(sink.progress.size(), 11760u);
-    EXPECT_EQ(sink.progress.back().status, gbk("进度：117590/125000"));
-    EXPECT_EQ(sink.progress.back().caption, "%94");
+    run(chars, 3);
+    EXPECT_EQ(view.rows.size(), 117600u);
+    EXPECT_EQ(runStatuses().back(), gbk("进度：117590/125000"));
+    EXPECT_EQ(runCaptions().back(), "%94");
+    // The body list is set once at the end: empty while rows arrive.
+    for (std::size_t b : view.bodiesDuringRun) EXPECT_EQ(b, 0u);
+    const Text bodies = frame::globals().generatedNameBodies.value();
+    EXPECT_EQ(bodies.size(), 117600u * 8);
+    EXPECT_EQ(bodies.substr(0, 8), chars[0] + chars[1] + chars[2] + "\r\n");
+    EXPECT_EQ(frame::globals().generatedCompanyNames.value().size(), 117600u * (6 + 4 + 12 + 2));
 }
 
-TEST(CombinationEnumeration, LimitAndStopEndTheEnumeration) {
-    RecordingSink limited;
-    enumerateCombinationNames(units(gbk("美达威金誉")), 3, limited, 7);
-    EXPECT_EQ(limited.bodies.size(), 7u);
-
-    RecordingSink stopped;
-    stopped.stopAfter = 3;
-    Text list = enumerateCombinationNames(units(gbk("美达威金誉")), 2, stopped);
-    EXPECT_EQ(stopped.bodies.size(), 3u);
-    EXPECT_EQ(list, lines(stopped.bodies));
+TEST_F(CombinationRunTest, LimitingBoxesAreCleanedButNotApplied) {
+    view.form.limits = {gbk("森 a"), "", "", ""};
+    frame::globals().combinationCharacters = units(gbk("美达"));
+    view.form.nameLengthIndex = 0;
+    generateCombinationNames(view);
+    EXPECT_EQ(view.form.limits[0], gbk("森"));
+    EXPECT_EQ(view.bodies(), (std::vector<Text>{gbk("美达"), gbk("达美")}));
 }
 
-TEST(CombinationEnumeration, ProgressRoundsHalvesAwayFromZero) {
-    struct C {
-        long long count, space;
-        const char* caption;
-        int position;
-    } cases[] = {
-        {0, 100, "%0", 0},     {80, 100, "%80", 80}, {1, 8, "%13", 12},
-        {5, 8, "%63", 62},     {10, 0, "%0", 0},     {117590, 125000, "%94", 94},
-    };
-    for (const auto& c : cases) {
-        auto p = combinationProgress(c.count, c.space);
-        EXPECT_EQ(p.caption, c.caption) << c.count << "/" << c.space;
-        EXPECT_EQ(p.position, c.position) << c.count << "/" << c.space;
-    }
+TEST_F(CombinationRunTest, PrefixWithADigitAnsweredYes) {
+    view.answers = {true};
+    frame::globals().combinationCharacters = units(gbk("美达"));
+    view.form.prefix = gbk("苏州") + "2";
+    view.form.suffix = gbk("软件有限公司");
+    generateCombinationNames(view);
+    ASSERT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(view.questions[0], gbk("'地区前缀'内含非中文字符'2',是否清除?"));
+    for (const auto& row : view.rows) EXPECT_EQ(row[NameRow::kCompanyName].substr(0, 6), gbk("苏州") + row.body().substr(0, 2));
 }
 
-TEST(CombinationBodyList, RefusesAnEqualEarlierBody) {
-    BodyList list;
-    EXPECT_TRUE(list.add(gbk("美达")));
-    EXPECT_TRUE(list.add(gbk("达美")));
-    EXPECT_FALSE(list.add(gbk("美达")));
-    EXPECT_TRUE(list.contains(gbk("达美")));
-    EXPECT_EQ(list.size(), 2u);
-    EXPECT_EQ(list.text(), gbk("美达\r\n达美\r\n"));
+TEST(CombinationBodies, FixedOrderLimitAndSpace) {
+    EXPECT_EQ(combinationBodies(units(gbk("美达威")), 2),
+              (std::vector<Text>{gbk("美达"), gbk("美威"), gbk("达美"), gbk("达威"), gbk("威美"), gbk("威达")}));
+    EXPECT_EQ(combinationBodies(units(gbk("美达威金誉")), 3, 7).size(), 7u);
+    EXPECT_EQ(combinationBodies(units(gbk("美达威金誉")), 3).size(), 60u);
+    EXPECT_TRUE(combinationBodies(units(gbk("美达威金")), 4).empty());
+    EXPECT_EQ(combinationCandidateSpace(10, 2), 100);
+    EXPECT_EQ(combinationCandidateSpace(50, 3), 125000);
+    EXPECT_EQ(combinationCandidateSpace(50, 4), 0);
 }
 
 }  // namespace

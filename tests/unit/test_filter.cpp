@@ -1,11 +1,19 @@
+// ctest-label: threads
 // The result filter's conditions over name bodies, page by page, with a small table of
 // characters of our own so that every expected survivor can be read off the table.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
+#include "RecordingRunView.h"
 #include "engine/filter/NameFilter.h"
+#include "engine/filter/ResultListRebuild.h"
+#include "frame/Globals.h"
+#include "frame/Threads.h"
 
+using namespace tavimere;
 using namespace tavimere::engine;
 using tavimere::platform::gbk;
 using tavimere::platform::Text;
@@ -442,6 +450,113 @@ TEST(FilterConditions, DerivedFromTheWindowState) {
     EXPECT_EQ(c.low[0], 1);
     EXPECT_EQ(c.high[3], 30);
     EXPECT_EQ(c.totalHigh, 60);
+}
+
+// --- the rebuild of the list --------------------------------------------------------------
+
+class RebuildTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame::initializeGlobals();
+        view.form.prefix = gbk("苏州");
+        view.form.suffix = gbk("软件有限公司");
+    }
+    void TearDown() override { frame::releaseGlobals(); }
+
+    test::RecordingRunView view;
+};
+
+TEST_F(RebuildTest, TwentyFiveRows) {
+    std::vector<Text> kept;
+    for (int i = 0; i < 25; ++i) kept.push_back({static_cast<char>(0xB0), static_cast<char>(0xA1 + i)});
+    Text list;
+    for (const auto& b : kept) list += b + "\r\n";
+    frame::globals().filteredNameBodies = list;
+    rebuildResultList(view);
+    ASSERT_EQ(view.rows.size(), 25u);
+    for (std::size_t k = 0; k < 25; ++k) {
+        EXPECT_EQ(view.rows[k][NameRow::kNumber], std::to_string(k + 1));
+        EXPECT_EQ(view.rows[k].body(), kept[k]);
+    }
+    EXPECT_EQ(view.captions, (std::vector<Text>{"%40", "%80", gbk("立即起名")}));
+    EXPECT_EQ(view.progress.back(), 100);
+    EXPECT_FALSE(view.progressVisible);
+    EXPECT_EQ(frame::globals().generatedNameBodies.value(), list);
+    // What the rebuild leaves alone: "按钮4", the list's enabled state, the status bar, the
+    // limiting boxes and the focus; it asks nothing.
+    for (const auto& e : view.events) {
+        EXPECT_EQ(e.find("Help"), std::string::npos) << e;
+        EXPECT_NE(e, "disableList");
+        EXPECT_NE(e, "enableList");
+        EXPECT_NE(e, "status");
+        EXPECT_NE(e, "ask");
+        EXPECT_NE(e, "focusA1");
+        EXPECT_EQ(e.find("write"), std::string::npos) << e;
+    }
+    EXPECT_TRUE(view.enabled[static_cast<int>(RunButton::Generate)]);
+    EXPECT_TRUE(view.visible[static_cast<int>(RunButton::Filter)]);
+    EXPECT_TRUE(view.visible[static_cast<int>(RunButton::Attributes)]);
+}
+
+TEST_F(RebuildTest, CurrentPrefixAndSuffixReachTheRows) {
+    frame::globals().filteredNameBodies = gbk("美达\r\n达美\r\n");
+    view.form.prefix = gbk("杭州") + "x";  // taken as it stands, no question
+    view.form.suffix = gbk("科技有限公司");
+    rebuildResultList(view);
+    ASSERT_EQ(view.rows.size(), 2u);
+    EXPECT_EQ(view.rows[0][NameRow::kCompanyName], gbk("杭州") + "x" + gbk("美达科技有限公司"));
+    EXPECT_EQ(view.rows[1][NameRow::kCompanyName], gbk("杭州") + "x" + gbk("达美科技有限公司"));
+    EXPECT_EQ(frame::globals().generatedCompanyNames.value(),
+              gbk("杭州") + "x" + gbk("美达科技有限公司\r\n杭州") + "x" + gbk("达美科技有限公司\r\n"));
+    EXPECT_TRUE(view.questions.empty());
+}
+
+TEST_F(RebuildTest, EqualBodiesAreAllKept) {
+    frame::globals().filteredNameBodies = gbk("美达\r\n美达\r\n");
+    rebuildResultList(view);
+    EXPECT_EQ(view.rows.size(), 2u);
+    EXPECT_EQ(view.rows[1][NameRow::kNumber], "2");
+}
+
+TEST_F(RebuildTest, NothingKeptEmptiesTheList) {
+    frame::globals().generatedNameBodies.publish(gbk("美达\r\n"));
+    view.rows.resize(3);
+    frame::globals().filteredNameBodies.clear();
+    rebuildResultList(view);
+    EXPECT_TRUE(view.rows.empty());
+    EXPECT_EQ(frame::globals().generatedNameBodies.value(), "");
+    EXPECT_EQ(frame::globals().generatedCompanyNames.value(), "");
+    EXPECT_TRUE(view.enabled[static_cast<int>(RunButton::Generate)]);
+    EXPECT_EQ(view.caption, gbk("立即起名"));
+}
+
+TEST_F(RebuildTest, FilteringTwiceRenumbersFromOne) {
+    frame::globals().generatedNameBodies.publish(lines({"金林", "美达", "江金", "森林", "江林"}));
+    auto first = onPage(kTextPage);
+    first.containedText = gbk("林");
+    frame::globals().filteredNameBodies = filterNameBodies(
+        deriveFilterConditions(first), frame::globals().generatedNameBodies.value(), {}, fakeLookup);
+    rebuildResultList(view);
+    ASSERT_EQ(view.bodies(), bodies({"金林", "森林", "江林"}));
+    EXPECT_EQ(view.rows[1][NameRow::kNumber], "2");
+
+    auto second = onPage(kTextPage);
+    second.containedText = gbk("江");
+    frame::globals().filteredNameBodies = filterNameBodies(
+        deriveFilterConditions(second), frame::globals().generatedNameBodies.value(), {}, fakeLookup);
+    rebuildResultList(view);
+    ASSERT_EQ(view.bodies(), bodies({"江林"}));
+    EXPECT_EQ(view.rows[0][NameRow::kNumber], "1");
+}
+
+TEST_F(RebuildTest, OnAWorkerWithTheCopyTakenAtTheStart) {
+    frame::globals().filteredNameBodies = gbk("美达\r\n");
+    startResultListRebuild(view);
+    frame::globals().filteredNameBodies = gbk("达美\r\n");  // too late for the running rebuild
+    for (int i = 0; i < 500 && resultListRebuildRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    stopResultListRebuild();
+    EXPECT_FALSE(resultListRebuildRunning());
+    EXPECT_EQ(view.bodies(), bodies({"美达"}));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <boost/regex.hpp>
 
-#include "engine/generation/NonChineseCharacters.h"
+#include "engine/generation/RunFrame.h"
 #include "frame/Globals.h"
 #include "platform/Files.h"
 
@@ -33,7 +33,8 @@ Text stripPunctuation(std::string_view text) {
 
 Text cleanCombinationInput(std::string_view text) {
     Text out = platform::toHalfWidth(text);
-    out = removeNonChineseCharacters(out);
+    for (char c : nonChineseCharacters)
+        out = platform::removeAll(out, std::string_view(&c, 1), platform::Case::IgnoreAscii);
     return stripPunctuation(out);
 }
 
