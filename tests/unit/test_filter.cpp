@@ -86,6 +86,30 @@ FilterWindowState onPage(int page) {
     return s;
 }
 
+// The table holds what the program's character knowledge says of these characters, so the
+// survivors below are also those of the real lookups.
+TEST(FilterTable, AgreesWithTheCharacterKnowledge) {
+    auto check = [](const Text& c, const Entry& e) {
+        CharacterAttributes real;
+        getCharacterAttributes(c, kWantAll, real);
+        EXPECT_EQ(real.simplifiedStrokes, e.simplified) << tavimere::platform::toUtf8(c);
+        EXPECT_EQ(real.kangxiStrokes, e.kangxi) << tavimere::platform::toUtf8(c);
+        EXPECT_EQ(real.pinyin, e.pinyin) << tavimere::platform::toUtf8(c);
+        EXPECT_EQ(real.fiveElement, gbk(e.element)) << tavimere::platform::toUtf8(c);
+    };
+    for (const auto& [c, e] : table()) check(c, e);
+    check("\x81\x40", Entry{-1, 0, "", "未"});
+}
+
+TEST(FilterTable, RealLookupsByDefault) {
+    FilterWindowState s;
+    s.page = kElementPage;
+    s.elementRowChecked[0] = true;
+    s.elementChecked[0][0] = true;  // 金
+    EXPECT_EQ(filterNameBodies(deriveFilterConditions(s), gbk("金林\r\n林金\r\n") + "\x81\x40" + gbk("金\r\n")),
+              gbk("金林\r\n"));
+}
+
 TEST(FilterElements, PerPositionSets) {
     const auto all = bodies({"金林", "林金", "江金", "炎城", "城炎"});
     struct C {
