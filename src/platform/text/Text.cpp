@@ -237,25 +237,21 @@ std::vector<Text> characters(std::string_view text) {
     return chars;
 }
 
-Text toLowerAscii(std::string_view text) {
+namespace {
+// Shifts the single-byte letters from..from+25 by `delta`; double-byte characters stay.
+Text shiftAsciiLetters(std::string_view text, char from, int delta) {
     Text out(text);
     for (std::size_t i = 0; i < out.size();) {
         std::size_t n = characterLength(out, i);
-        if (n == 1 && out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] + 32);
+        if (n == 1 && out[i] >= from && out[i] <= from + 25) out[i] = static_cast<char>(out[i] + delta);
         i += n;
     }
     return out;
 }
+}  // namespace
 
-Text toUpperAscii(std::string_view text) {
-    Text out(text);
-    for (std::size_t i = 0; i < out.size();) {
-        std::size_t n = characterLength(out, i);
-        if (n == 1 && out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 32);
-        i += n;
-    }
-    return out;
-}
+Text toLowerAscii(std::string_view text) { return shiftAsciiLetters(text, 'A', 'a' - 'A'); }
+Text toUpperAscii(std::string_view text) { return shiftAsciiLetters(text, 'a', 'A' - 'a'); }
 
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && matchesAt(a, 0, b, Case::IgnoreAscii);
