@@ -176,7 +176,7 @@ function addDayTurn(y, m, d, tag) {
   const next = Solar.fromYmd(y, m, d).next(1);
   addLocal(next.getYear(), next.getMonth(), next.getDay(), 0, 0, 0, tag);
 }
-for (let k = 0; k < 300; k++) {
+for (let k = 0; k < 200; k++) {
   const jd = Solar.fromYmd(FIX_FIRST, 1, 1).getJulianDay() +
     randomInt(0, Math.floor(Solar.fromYmd(FIX_LAST, 12, 30).getJulianDay() -
       Solar.fromYmd(FIX_FIRST, 1, 1).getJulianDay()));
@@ -218,10 +218,18 @@ for (let y = FIX_FIRST; y <= FIX_LAST; y++) {
   }
 }
 
+// The first day of every lunar month, so that every month length of the range is pinned.
+for (let y = FIX_FIRST - 1; y <= FIX_LAST; y++) {
+  for (const m of lunarYears.get(y).months) {
+    const first = Solar.fromJulianDay(m.getFirstJulianDay());
+    addLocal(first.getYear(), first.getMonth(), first.getDay(), 9, 0, 0, 'month-first');
+  }
+}
+
 // Random date-times.
 const startUtc = utcSeconds(FIX_FIRST, 1, 1, 0, 0, 0);
 const endUtc = utcSeconds(FIX_LAST, 12, 31, 23, 59, 0);
-for (let k = 0; k < 1500; k++) {
+for (let k = 0; k < 1000; k++) {
   const t = startUtc + randomInt(0, Math.floor((endUtc - startUtc) / 60)) * 60;
   addUtc(t, 'random');
 }
