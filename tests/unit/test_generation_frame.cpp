@@ -397,4 +397,54 @@ TEST_F(SmartModeOne, RowsArriveInBatchesInRowOrder) {
     EXPECT_EQ(distinct.size(), view.rows.size());
 }
 
+// A producer that hands out a fixed list of bodies.
+class ListSource : public engine::BodySource {
+public:
+    explicit ListSource(std::vector<Text> bodies) : bodies_(std::move(bodies)) {}
+    engine::RunSize prepare(engine::RunContext&) override {
+        return {static_cast<std::int32_t>(bodies_.size()), 0};
+    }
+    Text body(std::int32_t step, engine::RunContext&) override { return bodies_[static_cast<std::size_t>(step - 1)]; }
+
+private:
+    std::vector<Text> bodies_;
+};
+
+TEST(RunFrameDuplicates, EqualBodiesOfEveryLengthAreSkipped) {
+    frame::initializeGlobals();
+    // Short bodies are packed with their length, so bodies that differ only in a trailing zero
+    // byte or in length stay apart; bodies of more than seven bytes take the other path.
+    const std::vector<Text> bodies = {
+        gbk("美达"),          gbk("美达威金"), gbk("美达"),   gbk("美达威金"), gbk("美达威金誉"),
+        gbk("美达威"),        gbk("美达威金誉"), "a",        Text("a\0", 2),   "a",
+        Text("\0", 1),        Text("\0", 1),   gbk("达美"),  gbk("美达威"),    "\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
+        "\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
+    };
+    const std::vector<Text> kept = {gbk("美达"), gbk("美达威金"), gbk("美达威金誉"), gbk("美达威"), "a",
+                                    Text("a\0", 2), Text("\0", 1), gbk("达美"), "\xFF\xFF\xFF\xFF\xFF\xFF\xFF"};
+    test::RecordingRunView view;
+    ListSource source(bodies);
+    engine::RunPlan plan;
+    plan.cleaning = engine::RunPlan::Cleaning::None;
+    auto outcome = engine::executeRun(view, plan, source);
+    EXPECT_EQ(outcome.steps, static_cast<std::int32_t>(bodies.size()));
+    EXPECT_EQ(view.bodies(), kept);
+
+    // Many bodies, half of them repeated.
+    std::vector<Text> many;
+    for (int i = 0; i < 3000; ++i) many.push_back(gbk("美") + platform::decimalText(i % 1500));
+    test::RecordingRunView big;
+    ListSource manySource(many);
+    engine::executeRun(big, plan, manySource);
+    EXPECT_EQ(big.rows.size(), 1500u);
+
+    // Without the duplicate test every body becomes a row.
+    plan.testsDuplicates = false;
+    test::RecordingRunView all;
+    ListSource again(bodies);
+    engine::executeRun(all, plan, again);
+    EXPECT_EQ(all.bodies(), bodies);
+    frame::releaseGlobals();
+}
+
 }  // namespace

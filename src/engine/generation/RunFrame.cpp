@@ -167,22 +167,79 @@ private:
     Clock::time_point lastFlush_ = Clock::now();
 };
 
+// The set of bodies a run has kept. Bodies of up to seven bytes (every two- and three-character
+// body) are packed into one 64-bit key, their length in the top byte, and kept in an open-
+// addressed table: no allocation per body and one probe in the usual case. Longer bodies go
+// to an ordinary hash set.
+class BodyIndex {
+public:
+    void reserve(std::size_t expected) {
+        std::size_t capacity = 16;
+        while (capacity < expected * 2) capacity *= 2;
+        if (capacity > slots_.size()) rehash(capacity);
+    }
+    // Inserts the body; answers false when it was already there.
+    bool insert(std::string_view body) {
+        if (body.size() > 7) return long_.insert(Text(body)).second;
+        std::uint64_t key = std::uint64_t(body.size()) << 56;
+        for (std::size_t i = 0; i < body.size(); ++i)
+            key |= std::uint64_t(static_cast<unsigned char>(body[i])) << (8 * i);
+        if ((count_ + 1) * 2 > slots_.size()) rehash(slots_.empty() ? 16 : slots_.size() * 2);
+        return place(key);
+    }
+
+private:
+    bool place(std::uint64_t key) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> shift_;; i = (i + 1) & mask) {
+            if (slots_[i] == key) return false;
+            if (slots_[i] == 0) {
+                slots_[i] = key;
+                ++count_;
+                return true;
+            }
+        }
+    }
+    void rehash(std::size_t capacity) {
+        std::vector<std::uint64_t> old;
+        old.swap(slots_);
+        slots_.assign(capacity, 0);
+        shift_ = 64;
+        for (std::size_t c = capacity; c > 1; c >>= 1) --shift_;
+        count_ = 0;
+        for (std::uint64_t key : old)
+            if (key != 0) place(key);
+    }
+
+    std::vector<std::uint64_t> slots_;  // 0: empty (a stored key always has its length byte)
+    unsigned shift_ = 64;
+    std::size_t count_ = 0;
+    std::unordered_set<Text> long_;
+};
+
 // The run's body list with its O(1) duplicate test. An empty body is a duplicate as soon as
-// the list holds a line (its "\r\n" occurs there).
+// the list holds a line (its "\r\n" occurs there). Only a run that tests for duplicates keeps
+// the index, sized for its steps up front.
 class BodyList {
 public:
-    bool contains(const Text& body) const {
-        return body.empty() ? lines_ > 0 : seen_.count(body) > 0;
+    BodyList(bool indexed, std::size_t expected) : indexed_(indexed) {
+        if (indexed_) seen_.reserve(expected);
     }
-    void add(const Text& body) {
-        seen_.insert(body);
+    // Appends the body; with the index, only when no equal body is there yet. Answers
+    // whether it was appended.
+    bool add(const Text& body) {
+        if (indexed_) {
+            if (body.empty() ? lines_ > 0 : !seen_.insert(body)) return false;
+        }
         text_.append(body).append("\r\n");
         ++lines_;
+        return true;
     }
     const Text& text() const { return text_; }
 
 private:
-    std::unordered_set<Text> seen_;
+    bool indexed_;
+    BodyIndex seen_;
     Text text_;
     std::size_t lines_ = 0;
 };
@@ -243,7 +300,7 @@ RunOutcome executeRun(RunView& view, const RunPlan& plan, BodySource& source) {
 
     // R10.
     RowSink sink(view, plan.bodiesList == RunPlan::BodiesList::PerRow);
-    BodyList bodyList;
+    BodyList bodyList(plan.testsDuplicates, steps > 0 ? static_cast<std::size_t>(steps) : 0);
     std::int32_t k = 0;
     for (std::int32_t i = 1; i <= steps; ++i) {
         if (frame::stopRequested()) {
@@ -256,16 +313,14 @@ RunOutcome executeRun(RunView& view, const RunPlan& plan, BodySource& source) {
             if (i % 10 == 0) progress.setCaption(percentCaption(i, total));
         } else if (k % 10 == 0) {
             progress.setCaption(percentCaption(k, total));
-            view.setStatusText(gbk("进度：") + platform::decimalText(k) + "/" +
+            static const Text progressLead = gbk("进度：");
+            view.setStatusText(progressLead + platform::decimalText(k) + "/" +
                                platform::decimalText(static_cast<long long>(total)));
             progress.setPosition(progressPosition(k, total));
         }
 
         Text body = source.body(i, run);
-        if (plan.testsDuplicates) {
-            if (bodyList.contains(body)) continue;
-        }
-        bodyList.add(body);
+        if (!bodyList.add(body)) continue;
         ++k;
         sink.add(buildNameRow(k, run.prefix, body, run.suffix, prefixAttributes, suffixAttributes));
     }
