@@ -62,7 +62,9 @@ void BM_WholeCalculation(benchmark::State& state) {
     }
     frame::releaseGlobals();
 }
-BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kMicrosecond)->Repetitions(9)
+BENCHMARK(BM_WholeCalculation)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

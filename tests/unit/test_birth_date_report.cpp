@@ -15,7 +15,7 @@ using platform::Text;
 namespace {
 
 class BirthDateReport : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { frame::initializeGlobals(); }
     void TearDown() override { frame::releaseGlobals(); }
 
@@ -45,19 +45,19 @@ protected:
 
 TEST_F(BirthDateReport, TenSeptember2008AtFifteen) {
     Text r = report("2008", "9", "10", "15");
-    Text expected = gbk(
-        "name lines\r\n"
-        "公历：2008年9月10日15时(星期三)\r\n"
-        "农历：戊子年八月十一日申时\r\n"
-        "春节：2月7日\r\n"
-        "天运五行：火\r\n"
-        "纳音：霹雳火  石榴木  桑怀木  石榴木\r\n"
-        "八字：戊子  辛酉  癸丑  庚申\r\n"
-        "五行：土水  金金  水土  金金 (五行缺木火)\r\n"
-        "生肖：鼠\r\n\r\n"
-        "姓名生辰八字五行总计:金木  土水  金金  水土  金金\r\n"
-        "偏重的五行元素:金  缺少的五行元素:火\r\n\r\n"
-        "公司取名用字建议:不带偏重的五行元素,补上缺少的五行元素\r\n");
+    Text expected =
+        gbk("name lines\r\n"
+            "公历：2008年9月10日15时(星期三)\r\n"
+            "农历：戊子年八月十一日申时\r\n"
+            "春节：2月7日\r\n"
+            "天运五行：火\r\n"
+            "纳音：霹雳火  石榴木  桑怀木  石榴木\r\n"
+            "八字：戊子  辛酉  癸丑  庚申\r\n"
+            "五行：土水  金金  水土  金金 (五行缺木火)\r\n"
+            "生肖：鼠\r\n\r\n"
+            "姓名生辰八字五行总计:金木  土水  金金  水土  金金\r\n"
+            "偏重的五行元素:金  缺少的五行元素:火\r\n\r\n"
+            "公司取名用字建议:不带偏重的五行元素,补上缺少的五行元素\r\n");
     EXPECT_EQ(platform::toUtf8(r), platform::toUtf8(expected));
     EXPECT_EQ(frame::globals().birthReportText.substr(0, 6), gbk("公历："));
     EXPECT_TRUE(frame::globals().birthReportText.ends_with(gbk("生肖：鼠")));
@@ -102,8 +102,12 @@ TEST_F(BirthDateReport, FiveElementLineWithAndWithoutMissing) {
 }
 
 TEST_F(BirthDateReport, DatesThatDoNotExist) {
-    for (auto [y, m, d] : {std::tuple{"2009", "2", "29"}, {"2008", "2", "30"}, {"2008", "4", "31"},
-                           {"", "2", "1"}, {"2008", "", "1"}, {"2008", "2", ""}}) {
+    for (auto [y, m, d] : {std::tuple{"2009", "2", "29"},
+                           {"2008", "2", "30"},
+                           {"2008", "4", "31"},
+                           {"", "2", "1"},
+                           {"2008", "", "1"},
+                           {"2008", "2", ""}}) {
         EXPECT_EQ(report(y, m, d, "1"), gbk("所选时间不存在")) << y << "-" << m << "-" << d;
     }
     EXPECT_NE(report("2008", "2", "29", "1"), gbk("所选时间不存在"));
@@ -114,8 +118,8 @@ TEST_F(BirthDateReport, DatesThatDoNotExist) {
 TEST_F(BirthDateReport, YearsAtTheEdgesOfTheTables) {
     // 1949 and 2030 are the ends of the year list; every day of both gives a whole section.
     for (int year : {1949, 2030}) {
-        for (long long dn = platform::dayNumber(year, 1, 1); dn <= platform::dayNumber(year, 12, 31);
-             ++dn) {
+        for (long long dn = platform::dayNumber(year, 1, 1);
+             dn <= platform::dayNumber(year, 12, 31); ++dn) {
             DateTime d = platform::dateOfDayNumber(dn);
             Text r = report(std::to_string(year).c_str(), std::to_string(d.month).c_str(),
                             std::to_string(d.day).c_str(), "23");
@@ -131,8 +135,9 @@ TEST_F(BirthDateReport, YearsAtTheEdgesOfTheTables) {
 }
 
 TEST(BirthDateTables, HourBranches) {
-    const char* expected[] = {"子", "丑", "丑", "寅", "寅", "卯", "卯", "辰", "辰", "巳", "巳", "午",
-                              "午", "未", "未", "申", "申", "酉", "酉", "戌", "戌", "亥", "亥", "子"};
+    const char* expected[] = {"子", "丑", "丑", "寅", "寅", "卯", "卯", "辰",
+                              "辰", "巳", "巳", "午", "午", "未", "未", "申",
+                              "申", "酉", "酉", "戌", "戌", "亥", "亥", "子"};
     for (int h = 0; h < 24; ++h) EXPECT_EQ(branchOfHour(h), gbk(expected[h])) << h;
     EXPECT_EQ(branchOfHour(24), gbk("未知"));
     EXPECT_EQ(branchOfHour(-1), gbk("未知"));
@@ -224,12 +229,9 @@ TEST(FiveElementClosing, HeavyAndMissingTallies) {
         const char* heavy;
         const char* missing;
     } cases[] = {
-        {"金金金金木", "金", "水火土"},
-        {"金木水火土  金木  水火  土金  木水", "无", "无"},
-        {"金金金  金木水  火土", "金", "无"},
-        {"", "无", "金木水火土"},
-        {"未未未未", "无", "金木水火土"},
-        {"水水水水火火火火  土", "水火", "金木"},
+        {"金金金金木", "金", "水火土"},       {"金木水火土  金木  水火  土金  木水", "无", "无"},
+        {"金金金  金木水  火土", "金", "无"}, {"", "无", "金木水火土"},
+        {"未未未未", "无", "金木水火土"},     {"水水水水火火火火  土", "水火", "金木"},
     };
     for (const auto& c : cases) {
         frame::globals().bossElementTally = gbk(c.tally);

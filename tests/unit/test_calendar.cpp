@@ -50,7 +50,8 @@ std::vector<OracleRow> readOracle() {
         std::sscanf(f[0].c_str(), "%d-%d-%d %d:%d:%d", &r.at.year, &r.at.month, &r.at.day,
                     &r.at.hour, &r.at.minute, &r.at.second);
         int month = std::stoi(f[2]);
-        r.lunar = LunarDate{std::stoi(f[1]), month < 0 ? -month : month, std::stoi(f[3]), month < 0};
+        r.lunar =
+            LunarDate{std::stoi(f[1]), month < 0 ? -month : month, std::stoi(f[3]), month < 0};
         r.monthName = gbk(f[4]);
         r.dayName = gbk(f[5]);
         r.yearPillar = gbk(f[6]);
@@ -81,11 +82,11 @@ TEST(CalendarOracle, EveryRowMatchesInEveryColumn) {
                   pillars->hour == r.hourPillar && fields == expectedFields;
         if (!ok && ++failures <= 20) {
             ADD_FAILURE() << "row: " << r.line << "\n got lunar "
-                          << (lunar ? std::to_string(lunar->year) + "-" +
-                                          std::to_string(lunar->month) +
-                                          (lunar->leapMonth ? "L-" : "-") +
-                                          std::to_string(lunar->day)
-                                    : "none")
+                          << (lunar
+                                  ? std::to_string(lunar->year) + "-" +
+                                        std::to_string(lunar->month) +
+                                        (lunar->leapMonth ? "L-" : "-") + std::to_string(lunar->day)
+                                  : "none")
                           << " fields " << show(fields) << " pillars "
                           << (pillars ? show(pillars->year + " " + pillars->month + " " +
                                              pillars->day + " " + pillars->hour)
@@ -219,8 +220,7 @@ TEST(CalendarPillars, RulesAtTheirEdges) {
 
     auto report = stemBranchPillars(DateTime{2008, 9, 10, 15});
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->year + report->month + report->day + report->hour,
-              gbk("戊子辛酉癸丑庚申"));
+    EXPECT_EQ(report->year + report->month + report->day + report->hour, gbk("戊子辛酉癸丑庚申"));
 
     EXPECT_FALSE(stemBranchPillars(DateTime{1900, 6, 1, 0}));
     EXPECT_FALSE(stemBranchPillars(DateTime{2101, 1, 1, 0}));
@@ -242,8 +242,8 @@ TEST(CalendarFields, PatternsAndNames) {
     struct {
         int day;
         const char* name;
-    } days[] = {{1, "初一"}, {10, "初十"}, {11, "十一"}, {19, "十九"}, {20, "二十"},
-                {21, "廿一"}, {29, "廿九"}, {30, "三十"}, {0, ""},     {31, ""}};
+    } days[] = {{1, "初一"},  {10, "初十"}, {11, "十一"}, {19, "十九"}, {20, "二十"},
+                {21, "廿一"}, {29, "廿九"}, {30, "三十"}, {0, ""},      {31, ""}};
     for (auto d : days) EXPECT_EQ(lunarDayName(d.day), gbk(d.name)) << d.day;
     EXPECT_EQ(sexagenaryName(0), gbk("甲子"));
     EXPECT_EQ(sexagenaryName(59), gbk("癸亥"));

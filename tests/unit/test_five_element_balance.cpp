@@ -13,7 +13,7 @@ using platform::Text;
 namespace {
 
 class FiveElementBalance : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { frame::initializeGlobals(); }
     void TearDown() override { frame::releaseGlobals(); }
 
@@ -45,24 +45,24 @@ std::string u8(const Text& t) { return platform::toUtf8(t); }
 
 TEST_F(FiveElementBalance, WholeReportForAOneCharacterSurnameAndName) {
     Run r = calculate(gbk("王"), gbk("明"));
-    Text expected = gbk(
-        "公司老板姓名:王明  (wang  ming)\r\n"
-        "简体笔画:12  康熙字:王明  康熙笔画:12  五行属性:土火\r\n"
-        "天格:5  地格:9  人格:12  外格:2  总格:12  三才:土木水\r\n"
-        "\r\n"
-        "公历：2008年9月10日15时(星期三)\r\n"
-        "农历：戊子年八月十一日申时\r\n"
-        "春节：2月7日\r\n"
-        "天运五行：火\r\n"
-        "纳音：霹雳火  石榴木  桑怀木  石榴木\r\n"
-        "八字：戊子  辛酉  癸丑  庚申\r\n"
-        "五行：土水  金金  水土  金金 (五行缺木火)\r\n"
-        "生肖：鼠\r\n"
-        "\r\n"
-        "姓名生辰八字五行总计:土火  土水  金金  水土  金金\r\n"
-        "偏重的五行元素:金  缺少的五行元素:木\r\n"
-        "\r\n"
-        "公司取名用字建议:不带偏重的五行元素,补上缺少的五行元素\r\n");
+    Text expected =
+        gbk("公司老板姓名:王明  (wang  ming)\r\n"
+            "简体笔画:12  康熙字:王明  康熙笔画:12  五行属性:土火\r\n"
+            "天格:5  地格:9  人格:12  外格:2  总格:12  三才:土木水\r\n"
+            "\r\n"
+            "公历：2008年9月10日15时(星期三)\r\n"
+            "农历：戊子年八月十一日申时\r\n"
+            "春节：2月7日\r\n"
+            "天运五行：火\r\n"
+            "纳音：霹雳火  石榴木  桑怀木  石榴木\r\n"
+            "八字：戊子  辛酉  癸丑  庚申\r\n"
+            "五行：土水  金金  水土  金金 (五行缺木火)\r\n"
+            "生肖：鼠\r\n"
+            "\r\n"
+            "姓名生辰八字五行总计:土火  土水  金金  水土  金金\r\n"
+            "偏重的五行元素:金  缺少的五行元素:木\r\n"
+            "\r\n"
+            "公司取名用字建议:不带偏重的五行元素,补上缺少的五行元素\r\n");
     EXPECT_EQ(u8(r.box), u8(expected));
     EXPECT_TRUE(r.questions.empty());
     EXPECT_EQ(frame::globals().bossElementTally, gbk("土火  土水  金金  水土  金金"));
@@ -127,14 +127,15 @@ TEST_F(FiveElementBalance, FiveGridsByPartLengths) {
         // one + one: 天 a+1, 地 b+1, 人 a+b, 总 a+b, 外 2
         {"王", "明", {k("王") + 1, k("王") + k("明"), k("明") + 1, k("王") + k("明"), 2}},
         // two + two: 天 a1+a2, 地 b1+b2, 人 a2+b1, 总 all, 外 a1+b2
-        {"诸葛", "小明",
+        {"诸葛",
+         "小明",
          {k("诸") + k("葛"), k("葛") + k("小"), k("小") + k("明"),
           k("诸") + k("葛") + k("小") + k("明"), k("诸") + k("明")}},
         {"欧阳", "华", {32, 31, 15, 46, 16}},
         {"张", "小明", {12, 14, 11, 22, 9}},
         {"王", "小明亮", {5, 7, 20, 24, 18}},
-        {"诸葛亮", "明", {0, 8, 9, 8, 1}},        // a three-character surname gives 0
-        {"王", "小明亮华", {5, 4, 0, 4, 1}},      // a four-character given name gives 0
+        {"诸葛亮", "明", {0, 8, 9, 8, 1}},    // a three-character surname gives 0
+        {"王", "小明亮华", {5, 4, 0, 4, 1}},  // a four-character given name gives 0
         {"", "", {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -167,9 +168,9 @@ TEST_F(FiveElementBalance, ElementsOfNumbersAndTalents) {
     struct {
         int n;
         const char* element;
-    } cases[] = {{10, "水"}, {0, "水"}, {19, "水"}, {21, "木"}, {-3, "未"}, {1, "木"}, {2, "木"},
-                 {3, "火"},  {4, "火"}, {5, "土"},  {6, "土"},  {7, "金"},  {8, "金"}, {9, "水"},
-                 {-10, "未"}, {2147483647, "金"}};
+    } cases[] = {{10, "水"}, {0, "水"}, {19, "水"},  {21, "木"},        {-3, "未"}, {1, "木"},
+                 {2, "木"},  {3, "火"}, {4, "火"},   {5, "土"},         {6, "土"},  {7, "金"},
+                 {8, "金"},  {9, "水"}, {-10, "未"}, {2147483647, "金"}};
     for (auto c : cases) EXPECT_EQ(elementOfNumber(c.n), gbk(c.element)) << c.n;
     EXPECT_EQ(describeThreeTalents(5, 12, 9), gbk("土木水"));
     EXPECT_EQ(describeThreeTalents(0, 0, 0), gbk("水水水"));
@@ -178,7 +179,8 @@ TEST_F(FiveElementBalance, ElementsOfNumbersAndTalents) {
 TEST_F(FiveElementBalance, PinyinAndTotalsOfLongerNames) {
     Run r = calculate(gbk("欧阳"), gbk("小明"));
     EXPECT_TRUE(r.box.starts_with(gbk("公司老板姓名:欧阳小明  (ou  yang  xiao  ming)\r\n")));
-    EXPECT_NE(platform::findText(r.box, gbk("简体笔画:25  康熙字:歐陽小明  康熙笔画:43  五行属性:土土金火\r\n")),
+    EXPECT_NE(platform::findText(
+                  r.box, gbk("简体笔画:25  康熙字:歐陽小明  康熙笔画:43  五行属性:土土金火\r\n")),
               -1);
 }
 

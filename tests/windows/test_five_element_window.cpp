@@ -60,7 +60,7 @@ class FiveElementWindowTest : public QObject {
                                          frame::globals().productName, gbk(key), "<none>");
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         ui::setMessageHook([this](const ui::MessageRecord& m) {
             messages_.push_back(m);
@@ -97,9 +97,9 @@ private slots:
         QVERIFY(w->isWindow());
         QVERIFY(!w->isModal());
         const char* labels[][2] = {{"透明标签1", "公司老板姓名"}, {"透明标签3", "姓"},
-                                   {"透明标签4", "名"},         {"透明标签2", "公司老板生日"},
-                                   {"透明标签49", "年"},        {"透明标签50", "月"},
-                                   {"透明标签51", "日"},        {"透明标签52", "时"}};
+                                   {"透明标签4", "名"},           {"透明标签2", "公司老板生日"},
+                                   {"透明标签49", "年"},          {"透明标签50", "月"},
+                                   {"透明标签51", "日"},          {"透明标签52", "时"}};
         for (auto& l : labels) {
             auto* label = w->findChild<QLabel*>(qs(l[0]));
             QVERIFY2(label, l[0]);
@@ -120,7 +120,8 @@ private slots:
         QCOMPARE(w->hourList()->count(), 24);
         QCOMPARE(w->hourList()->itemText(23), qs("23"));
         QDate today = QDate::currentDate();
-        int expectedYear = (today.year() >= 1949 && today.year() <= 2030) ? today.year() - 1949 : -1;
+        int expectedYear =
+            (today.year() >= 1949 && today.year() <= 2030) ? today.year() - 1949 : -1;
         QCOMPARE(w->yearList()->currentIndex(), expectedYear);
         QCOMPARE(w->monthList()->currentIndex(), today.month() - 1);
         QCOMPARE(w->dayList()->currentIndex(), today.day() - 1);
@@ -184,7 +185,8 @@ private slots:
         answer_ = ui::MessageAnswer::No;
         press(w);
         QCOMPARE(messages_.size(), std::size_t(1));
-        QCOMPARE(ui::toQString(messages_[0].text), qs("'公司老板姓名'内含非中文字符'9z',是否清除?"));
+        QCOMPARE(ui::toQString(messages_[0].text),
+                 qs("'公司老板姓名'内含非中文字符'9z',是否清除?"));
         QCOMPARE(ui::toQString(messages_[0].title), qs("询问"));
         QVERIFY(messages_[0].icon == ui::MessageIcon::Question);
         QVERIFY(messages_[0].buttons == ui::MessageButtons::YesNo);

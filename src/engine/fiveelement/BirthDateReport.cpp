@@ -77,8 +77,8 @@ void appendBirthDateReport(const FiveElementInput& input, ReportBox& box) {
     Text missing;
     for (const Text& e : elementCharacters())
         if (!platform::containsText(p, e, Case::Exact)) missing += e;
-    appendReportText(gbk("五行：") + p + (missing.empty() ? Text() : gbk(" (五行缺") + missing + ")") +
-                     kCrLf);
+    appendReportText(gbk("五行：") + p +
+                     (missing.empty() ? Text() : gbk(" (五行缺") + missing + ")") + kCrLf);
     appendReportText(gbk("生肖：") + formatLunarDate(*t, "%S"));
 
     box.append(g.birthReportText + kCrLf + kCrLf);

@@ -73,12 +73,23 @@ FiveGrids computeFiveGrids(std::string_view surname, std::string_view givenName)
 Text elementOfNumber(std::int32_t n) {
     if (n > 9) n %= 10;
     switch (n) {
-        case 1: case 2: return gbk("木");
-        case 3: case 4: return gbk("火");
-        case 5: case 6: return gbk("土");
-        case 7: case 8: return gbk("金");
-        case 9: case 0: return gbk("水");
-        default: return gbk("未");
+        case 1:
+        case 2:
+            return gbk("木");
+        case 3:
+        case 4:
+            return gbk("火");
+        case 5:
+        case 6:
+            return gbk("土");
+        case 7:
+        case 8:
+            return gbk("金");
+        case 9:
+        case 0:
+            return gbk("水");
+        default:
+            return gbk("未");
     }
 }
 
@@ -105,8 +116,8 @@ void calculateFiveElementBalance(FiveElementInput& input, ReportBox& box, const 
         Text question = gbk("'公司老板姓名'内含非中文字符'") + found + gbk("',是否清除?");
         if (ask && ask(question)) {
             for (char c : table)
-                input.surname = platform::removeAll(input.surname, std::string_view(&c, 1),
-                                                    Case::IgnoreAscii);
+                input.surname =
+                    platform::removeAll(input.surname, std::string_view(&c, 1), Case::IgnoreAscii);
         }
     }
 

@@ -26,10 +26,10 @@ struct FiveGrids {
 
 // What the five-element window shows when "测算" is pressed (all GBK).
 struct FiveElementInput {
-    Text surname;     // "编辑框1"
-    Text givenName;   // "编辑框2"
-    Text yearText;    // the texts the lists "组合框18", "组合框21", "组合框22" and "组合框23"
-    Text monthText;   // show; empty when a list has no selected item
+    Text surname;    // "编辑框1"
+    Text givenName;  // "编辑框2"
+    Text yearText;  // the texts the lists "组合框18", "组合框21", "组合框22" and "组合框23"
+    Text monthText;  // show; empty when a list has no selected item
     Text dayText;
     Text hourText;
 };

@@ -111,8 +111,12 @@ FiveElementWindow::FiveElementWindow(QWidget* owner) : QWidget(owner, Qt::Window
                 w = label;
                 break;
             }
-            case Kind::Edit: w = new QLineEdit(this); break;
-            case Kind::List: w = new QComboBox(this); break;
+            case Kind::Edit:
+                w = new QLineEdit(this);
+                break;
+            case Kind::List:
+                w = new QComboBox(this);
+                break;
             case Kind::Button: {
                 auto* button = new QPushButton(ui::qs(c.text), this);
                 connect(button, &QPushButton::clicked, this,
@@ -200,10 +204,10 @@ void prepareFiveElementWindow(FiveElementWindow& window) {
     restoreSelection(window.dayList(), "选项22", today.day() - 1);
     restoreSelection(window.hourList(), "选项23", 0);
 
-    window.surnameBox()->setText(ui::toQString(
-        readSetting("老板姓名1", ui::fromQString(window.surnameBox()->text()))));
-    window.givenNameBox()->setText(ui::toQString(
-        readSetting("老板姓名2", ui::fromQString(window.givenNameBox()->text()))));
+    window.surnameBox()->setText(
+        ui::toQString(readSetting("老板姓名1", ui::fromQString(window.surnameBox()->text()))));
+    window.givenNameBox()->setText(
+        ui::toQString(readSetting("老板姓名2", ui::fromQString(window.givenNameBox()->text()))));
     QCoreApplication::processEvents();
 }
 

@@ -10,19 +10,19 @@ namespace tavimere::engine {
 
 class FiveElementWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FiveElementWindow(QWidget* owner = nullptr);
     ~FiveElementWindow() override;
 
-    QLineEdit* surnameBox() const { return surname_; }       // "编辑框1"
-    QLineEdit* givenNameBox() const { return givenName_; }   // "编辑框2"
-    QComboBox* yearList() const { return year_; }             // "组合框18"
-    QComboBox* monthList() const { return month_; }           // "组合框21"
-    QComboBox* dayList() const { return day_; }               // "组合框22"
-    QComboBox* hourList() const { return hour_; }             // "组合框23"
-    QPlainTextEdit* reportBox() const { return report_; }     // "八字编辑框"
+    QLineEdit* surnameBox() const { return surname_; }      // "编辑框1"
+    QLineEdit* givenNameBox() const { return givenName_; }  // "编辑框2"
+    QComboBox* yearList() const { return year_; }           // "组合框18"
+    QComboBox* monthList() const { return month_; }         // "组合框21"
+    QComboBox* dayList() const { return day_; }             // "组合框22"
+    QComboBox* hourList() const { return hour_; }           // "组合框23"
+    QPlainTextEdit* reportBox() const { return report_; }   // "八字编辑框"
 
-private:
+  private:
     // "按钮1" ("测算").
     void handleCalculateClicked();
 

@@ -23,10 +23,16 @@ long long floorMod(long long a, long long b) { return a - floorDiv(a, b) * b; }
 
 struct LunarYearEntry {
     int year = 0;
-    long long firstDay = 0;     // day number of 正月初一
-    int leapMonth = 0;          // 0 = none
-    std::vector<int> lengths;   // day counts in order; the leap month follows its namesake
+    long long firstDay = 0;    // day number of 正月初一
+    int leapMonth = 0;         // 0 = none
+    std::vector<int> lengths;  // day counts in order; the leap month follows its namesake
 };
+
+long long daysOfLunarYear(const LunarYearEntry& e) {
+    long long n = 0;
+    for (int l : e.lengths) n += l;
+    return n;
+}
 
 struct CalendarTables {
     int firstLunarYear = 0;
@@ -96,14 +102,11 @@ CalendarTables loadTables() {
             e.leapMonth = static_cast<int>(fields[2]);
             e.lengths.assign(fields.begin() + 3, fields.end());
             bool leapCountOk = (e.leapMonth == 0) == (e.lengths.size() == 12);
-            bool follows = t.lunarYears.empty() ||
-                           (e.year == t.lunarYears.back().year + 1 &&
-                            e.firstDay == t.lunarYears.back().firstDay +
-                                              [&] {
-                                                  long long n = 0;
-                                                  for (int l : t.lunarYears.back().lengths) n += l;
-                                                  return n;
-                                              }());
+            // Each lunar year starts the day after the last one ended.
+            bool follows =
+                t.lunarYears.empty() ||
+                (e.year == t.lunarYears.back().year + 1 &&
+                 e.firstDay == t.lunarYears.back().firstDay + daysOfLunarYear(t.lunarYears.back()));
             if (!leapCountOk || !follows || e.leapMonth < 0 || e.leapMonth > 12) {
                 ok = false;
                 return;
@@ -190,11 +193,16 @@ const Names& names() {
         }
         for (int d = 1; d <= 30; ++d) {
             std::string u;
-            if (d <= 10) u = std::string("初") + digits[d];
-            else if (d < 20) u = std::string("十") + digits[d - 10];
-            else if (d == 20) u = "二十";
-            else if (d < 30) u = std::string("廿") + digits[d - 20];
-            else u = "三十";
+            if (d <= 10)
+                u = std::string("初") + digits[d];
+            else if (d < 20)
+                u = std::string("十") + digits[d - 10];
+            else if (d == 20)
+                u = "二十";
+            else if (d < 30)
+                u = std::string("廿") + digits[d - 20];
+            else
+                u = "三十";
             r.days[d] = gbk(u);
         }
         r.leap = gbk("闰");
@@ -278,8 +286,7 @@ DateTime dateOfDayNumber(long long days) {
 }
 
 long long wallSeconds(const DateTime& t) {
-    return dayNumber(t.year, t.month, t.day) * 86400 + t.hour * 3600LL + t.minute * 60LL +
-           t.second;
+    return dayNumber(t.year, t.month, t.day) * 86400 + t.hour * 3600LL + t.minute * 60LL + t.second;
 }
 
 std::optional<DateTime> dateTimeFromText(std::string_view text) {
@@ -426,7 +433,8 @@ std::optional<StemBranchPillars> stemBranchPillars(const DateTime& t) {
     int firstMonthStem = (yearStem % 5 * 2 + 2) % 10;
     int monthStem = (firstMonthStem + (monthBranch - 2 + 12) % 12) % 10;
 
-    int dayPos = static_cast<int>(floorMod(kCycle1901 + dn - kDay1901 + (t.hour >= 23 ? 1 : 0), 60));
+    int dayPos =
+        static_cast<int>(floorMod(kCycle1901 + dn - kDay1901 + (t.hour >= 23 ? 1 : 0), 60));
     int dayStem = dayPos % 10;
     int hourBranch = ((t.hour + 1) / 2) % 12;
     // 五鼠遁: the 子 hour of a 甲 or 己 day is 甲子, of a 乙 or 庚 day 丙子, and so on.
