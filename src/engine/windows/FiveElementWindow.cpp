@@ -25,7 +25,7 @@ namespace {
 
 enum class Kind { Label, Edit, List, Button, Progress, Report };
 
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     Kind kind;
     int x, y, w, h;
@@ -33,7 +33,7 @@ struct ControlSpec {
 };
 
 // The form of the window: form name, kind, geometry and design text.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {"透明标签1", Kind::Label, 20, 18, 84, 20, "公司老板姓名"},
     {"透明标签3", Kind::Label, 114, 18, 16, 20, "姓"},
     {"编辑框1", Kind::Edit, 132, 16, 72, 22, ""},
@@ -102,7 +102,7 @@ FiveElementWindow::FiveElementWindow(QWidget* owner) : QWidget(owner, Qt::Window
     setObjectName(ui::qs("FiveElementWindow"));
     setWindowTitle(ui::qs("公司五行平衡取名法"));
     setFixedSize(568, 394);
-    for (const ControlSpec& c : kControls) {
+    for (const ControlRow& c : kControls) {
         QWidget* w = nullptr;
         switch (c.kind) {
             case Kind::Label: {
