@@ -1,12 +1,168 @@
 #pragma once
-#include <QWidget>
+// The main window: the input form (region prefix, industry suffix, name length, limiting
+// characters, boss strip), the result list with the picture over it, the mode tabs, the
+// result buttons, the progress bar and the status bar.
+//
+// Every control carries its form name as objectName ("编辑框1", "按钮1", "超级列表框1") and
+// is placed from one table of controls in MainWindow.cpp. The controls live on client(), the
+// window's client area: all design positions are relative to it.
+#include <QMainWindow>
+#include <array>
+
+#include "frame/StartupView.h"
+#include "platform/text/Text.h"
+
+class QAbstractItemModel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QTimer;
+
+namespace tavimere::ui {
+class PartStatusBar;
+class PictureButton;
+class PictureBox;
+class ClickLabel;
+}  // namespace tavimere::ui
 
 namespace tavimere::frame {
 
-class MainWindow : public QWidget {
+class MainWindowStartupView;
+
+class MainWindow : public QMainWindow, public StartupView {
     Q_OBJECT
 public:
+    // The design size of the window.
+    static constexpr int kDesignWidth = 754;
+    static constexpr int kDesignHeight = 553;
+    // The client area the form was designed on (the window less caption, menu bar, frame and
+    // status bar).
+    static constexpr int kDesignClientWidth = 746;
+    static constexpr int kDesignClientHeight = 477;
+
+    // Creates the controls and runs the created handler (identity, data directory, settings
+    // file, anchoring, form restore, placement). The caller shows the window.
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // --- controls -------------------------------------------------------------------------
+    QWidget* client() const { return client_; }
+    QLineEdit* prefixBox() const;                // "编辑框1"
+    QLineEdit* suffixBox() const;                // "编辑框2"
+    QLineEdit* limitBox(int position) const;     // "编辑框A1".."编辑框A5" (position 1-5)
+    QComboBox* nameLengthList() const;           // "组合框1"
+    QLineEdit* surnameBox() const;               // "编辑框N1"
+    QLineEdit* givenNameBox() const;             // "编辑框N2"
+    QComboBox* sexList() const;                  // "组合框SX" (hidden)
+    QComboBox* birthYearList() const;            // "组合框18"
+    QComboBox* birthMonthList() const;           // "组合框21"
+    QComboBox* birthDayList() const;             // "组合框22"
+    QComboBox* birthHourList() const;            // "组合框23"
+    ui::PictureButton* sexToggle() const;        // "图形按钮m4"
+    QPushButton* generateButton() const;         // "按钮1" "立即起名"
+    QPushButton* filterButton() const;           // "按钮2" "从结果里筛选"
+    QPushButton* attributesButton() const;       // "按钮3" "查看各名称属性"
+    QPushButton* helpButton() const;             // "按钮4" "使用帮助" (hidden)
+    QProgressBar* progressBar() const;           // "进度条4"
+    ui::PartStatusBar* statusParts() const;      // "状态条1"
+    QTableView* resultList() const;              // "超级列表框1"
+    ui::PictureBox* listPlaceholder() const;     // "图片框3"
+    QRadioButton* modeRadio(int number) const;   // "单选框1".."单选框3"
+    ui::PictureButton* modeTab(int number) const;  // "图形按钮m1".."图形按钮m3"
+    ui::ClickLabel* sizeToggleLabel() const;     // "透明标签4" (receives the size toggle's clicks)
+    QTimer* endTimer() const { return endTimer_; }  // "结束时钟"
+
+    // Part 1 of "状态条1", where every text of the program goes.
+    void setStatusText(const QString& text);
+    QString statusText() const;
+
+    // Puts a model on the result list and gives it the list's column widths.
+    void setResultListModel(QAbstractItemModel* model);
+    // The eight column titles and widths of the result list.
+    static const std::array<const char*, 8>& resultColumnTitles();
+    static const std::array<int, 8>& resultColumnWidths();
+    void applyResultColumnWidths();
+
+    // The generation mode the radio buttons hold.
+    enum class GenerationMode { SmartModeOne, SmartModeTwo, Combination };
+    GenerationMode generationMode() const;
+
+    // The form as the generators read it (GBK texts).
+    struct FormValues {
+        platform::Text prefix;
+        platform::Text suffix;
+        int nameLengthIndex = 0;  // current item of "组合框1", -1 for none
+        std::array<platform::Text, 5> limits;  // "编辑框A1".."编辑框A5"
+        platform::Text surname;
+        platform::Text givenName;
+    };
+    FormValues formValues() const;
+
+    // 0 normal, 2 minimised, 3 maximised.
+    int placement() const;
+
+    // The two sex pictures and the six tab pictures (PNG bytes carried in the program).
+    static const QByteArray& malePicture();
+    static const QByteArray& femalePicture();
+    static const QByteArray& tabPicture(int number, bool selected);
+
+    // --- the form's operations --------------------------------------------------------------
+    void layoutLimitBoxes();
+    void handleNameLengthChange();
+    void hideResultButtons();
+    void restoreBossSettings();
+    void saveBossSettings();
+    void handleBossInputChange();
+    void toggleBossSex();
+    void updateListPlaceholder();
+    void selectSmartModeOneTab();
+    void selectSmartModeTwoTab();
+    void selectCombinationModeTab();
+
+    // Menu "退出": closes the window (the closing steps run first).
+    void closeMainWindow();
+    // The timer "结束时钟" fired: the program ends with exit code 0, without the closing steps.
+    void exitOnEndTimer();
+
+    // StartupView (callable from any thread; the work runs on the window thread).
+    void enableGenerateButton() override;
+    void hideAndEndSoon() override;
+    // What the start-up thread is handed: stays valid for the whole process and drops calls
+    // that arrive after this window has gone.
+    StartupView* startupView() const;
+
+signals:
+    // "按钮1" ("立即起名") was clicked.
+    void generateRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void connectSignals();
+    void handleMainWindowCreated();
+    void handleMainWindowClosing();
+    void applyInputCharFormat();
+    void restoreInputForm();
+    void applyPlacement(int value);
+    void selectModeTab(int tab);
+
+    template <typename T>
+    T* control(const char* name) const;
+
+    QWidget* client_ = nullptr;
+    ui::PartStatusBar* status_ = nullptr;
+    QTimer* endTimer_ = nullptr;
+    MainWindowStartupView* startupView_ = nullptr;
+    bool closingDone_ = false;
+    bool endedByTimer_ = false;
 };
 
 }  // namespace tavimere::frame
