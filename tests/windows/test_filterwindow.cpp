@@ -15,6 +15,7 @@
 #include "frame/Globals.h"
 #include "support/QtTestMain.h"
 #include "ui/Gbk.h"
+#include "ui/MessageBox.h"
 
 using namespace tavimere;
 using namespace tavimere::engine;
@@ -26,9 +27,14 @@ class FilterWindowTest : public QObject {
 
     QPointer<FilterWindow> window_;
     int rebuilds_ = 0;
+    bool runUnderWay_ = false;
+    std::vector<ui::MessageRecord> messages_;
 
+    FilterWindowHooks hooks() {
+        return {[this] { ++rebuilds_; }, [this] { return runUnderWay_; }};
+    }
     FilterWindow* open(int nameLengthIndex, std::array<Text, 4> limits = {}) {
-        window_ = new FilterWindow(nullptr, {nameLengthIndex, limits}, [this] { ++rebuilds_; });
+        window_ = new FilterWindow(nullptr, {nameLengthIndex, limits}, hooks());
         window_->show();
         QTest::qWaitForWindowExposed(window_);
         return window_;
@@ -45,9 +51,16 @@ private slots:
     void init() {
         frame::initializeGlobals();
         rebuilds_ = 0;
+        runUnderWay_ = false;
+        messages_.clear();
+        ui::setMessageHook([this](const ui::MessageRecord& m) {
+            messages_.push_back(m);
+            return ui::MessageAnswer::Ok;
+        });
     }
     void cleanup() {
         delete window_;
+        ui::setMessageHook({});
         frame::releaseGlobals();
     }
 
@@ -313,6 +326,44 @@ private slots:
         QTest::mouseClick(find("按钮1"), Qt::LeftButton);
         QCOMPARE(frame::globals().filteredNameBodies, Text());
         QCOMPARE(rebuilds_, 1);
+    }
+
+    void confirmationRefusedDuringARun() {
+        frame::globals().generatedNameBodies.publish(gbk("美达\r\n达美\r\n"));
+        frame::globals().filteredNameBodies = gbk("旧\r\n");
+        open(0);
+        find<QTabWidget>("选择夹1")->setCurrentIndex(3);
+        find<QLineEdit>("编辑框1")->setText(qs("美达"));
+        runUnderWay_ = true;
+        QTest::mouseClick(find("按钮1"), Qt::LeftButton);
+        QCOMPARE(int(messages_.size()), 1);
+        QCOMPARE(messages_[0].text, filterDuringRunNotice());
+        QCOMPARE(messages_[0].title, gbk("提示"));
+        QCOMPARE(frame::globals().filteredNameBodies, gbk("旧\r\n"));
+        QCOMPARE(rebuilds_, 0);
+        QVERIFY(window_ && window_->isVisible());
+        QVERIFY(find("按钮1")->isEnabled());
+        // Once the run has ended the same conditions apply to the new list.
+        runUnderWay_ = false;
+        QTest::mouseClick(find("按钮1"), Qt::LeftButton);
+        QCOMPARE(frame::globals().filteredNameBodies, gbk("美达\r\n"));
+        QCOMPARE(rebuilds_, 1);
+    }
+
+    void openingTwiceBringsTheOpenWindowForward() {
+        auto* first = openFilterWindow(nullptr, {0, {}}, hooks());
+        window_ = first;
+        first->findChild<QCheckBox*>(qs("选择框33"))->click();
+        auto* second = openFilterWindow(nullptr, {2, {}}, hooks());
+        QCOMPARE(second, first);
+        QVERIFY(first->findChild<QCheckBox*>(qs("选择框33"))->isChecked());  // not prepared again
+        QVERIFY(!first->findChild<QWidget*>(qs("选择框39"))->isEnabled());
+        first->closeFilterWindow();
+        QTRY_VERIFY(window_.isNull());
+        window_ = openFilterWindow(nullptr, {2, {}}, hooks());
+        QVERIFY(window_ != nullptr);
+        QVERIFY(!window_->findChild<QCheckBox*>(qs("选择框33"))->isChecked());  // created afresh
+        QVERIFY(window_->findChild<QWidget*>(qs("选择框39"))->isEnabled());
     }
 
     void cancelChangesNothing() {

@@ -8,10 +8,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTabWidget>
 
 #include "frame/Globals.h"
 #include "ui/Gbk.h"
+#include "ui/MessageBox.h"
 
 namespace tavimere::engine {
 
@@ -201,8 +203,12 @@ T* FilterWindow::control(const char* name) const {
     return findChild<T*>(qs(name));
 }
 
-FilterWindow::FilterWindow(QWidget* owner, const FilterWindowRequest& request, std::function<void()> startRebuild)
-    : QWidget(owner, Qt::Window), startRebuild_(std::move(startRebuild)) {
+platform::Text filterDuringRunNotice() {
+    return platform::gbk("正在生成名称,请等生成结束后再筛选。");
+}
+
+FilterWindow::FilterWindow(QWidget* owner, const FilterWindowRequest& request, FilterWindowHooks hooks)
+    : QWidget(owner, Qt::Window), hooks_(std::move(hooks)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs("设置筛选条件"));
     // The window frame of the desktop takes its borders and title bar from the designed size.
@@ -357,6 +363,10 @@ void FilterWindow::applyNameFilter() {
     // From here until the window closes the window thread takes no user input: the pass
     // holds it, and the pauses only let the window repaint.
     constexpr auto kRepaintOnly = QEventLoop::ExcludeUserInputEvents;
+    if (hooks_.runUnderWay && hooks_.runUnderWay()) {
+        ui::showNotice(this, filterDuringRunNotice(), platform::gbk("提示"));
+        return;
+    }
     confirm_->setEnabled(false);
     QCoreApplication::processEvents(kRepaintOnly);
 
@@ -375,11 +385,22 @@ void FilterWindow::applyNameFilter() {
     QCoreApplication::processEvents(kRepaintOnly);
 
     frame::globals().filteredNameBodies = std::move(kept);
-    if (startRebuild_) startRebuild_();
+    if (hooks_.startRebuild) hooks_.startRebuild();
     QCoreApplication::processEvents(kRepaintOnly);
     close();
 }
 
 void FilterWindow::closeFilterWindow() { close(); }
+
+FilterWindow* openFilterWindow(QWidget* owner, const FilterWindowRequest& request, FilterWindowHooks hooks) {
+    static QPointer<FilterWindow> open;
+    if (!open) {
+        open = new FilterWindow(owner, request, std::move(hooks));
+        open->show();
+    }
+    open->raise();
+    open->activateWindow();
+    return open;
+}
 
 }  // namespace tavimere::engine

@@ -21,11 +21,23 @@ struct FilterWindowRequest {
     std::array<Text, 4> limits{};
 };
 
+// What the window needs of MainWindow beyond the request.
+struct FilterWindowHooks {
+    // Starts the rebuild of the result list from filteredNameBodies (a worker).
+    std::function<void()> startRebuild;
+    // True while a run writes the result list ("按钮1" disabled, or a generator or rebuild
+    // thread still going): a confirmation then is refused, so that the filter never reads a
+    // list that a run is still writing and never starts a second writer of the list.
+    std::function<bool()> runUnderWay;
+};
+
+// The notice of a confirmation refused during a run.
+platform::Text filterDuringRunNotice();
+
 class FilterWindow : public QWidget {
     Q_OBJECT
 public:
-    // `startRebuild` starts the rebuild of the result list from filteredNameBodies (a worker).
-    FilterWindow(QWidget* owner, const FilterWindowRequest& request, std::function<void()> startRebuild);
+    FilterWindow(QWidget* owner, const FilterWindowRequest& request, FilterWindowHooks hooks);
 
     // The controls as the user left them.
     FilterWindowState readState() const;
@@ -55,8 +67,12 @@ private:
     QTabWidget* tabs_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* confirm_ = nullptr;
-    std::function<void()> startRebuild_;
+    FilterWindowHooks hooks_;
     bool placed_ = false;
 };
+
+// Opens the window for MainWindow (`owner`), or brings the open one to the front without
+// preparing it again. Answers the window.
+FilterWindow* openFilterWindow(QWidget* owner, const FilterWindowRequest& request, FilterWindowHooks hooks);
 
 }  // namespace tavimere::engine
