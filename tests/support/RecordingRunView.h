@@ -83,6 +83,7 @@ public:
         rows.clear();
     }
     void appendRows(std::vector<engine::NameRow> batch) override {
+        events.push_back("appendRows");
         batchSizes.push_back(batch.size());
         for (auto& r : batch) rows.push_back(std::move(r));
     }

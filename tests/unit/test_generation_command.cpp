@@ -167,4 +167,16 @@ TEST_F(GenerateCommand, StoppingARunEndsItWithinADrawAndAPressMeanwhileIsIgnored
     EXPECT_NE(view.caption, gbk("立即起名"));  // R11 not reached
 }
 
+TEST_F(GenerateCommand, TheLargestDrawCountRunsWithoutReservingForItUpFront) {
+    frame::globals().namesPerRunText.publish("99999999999");  // read as the largest int32
+    view.commandForm.mode = GenerationMode::SmartOne;
+    view.form.nameLengthIndex = 1;
+    engine::startGeneration(view);
+    const auto handle = frame::globals().generatorThreadHandle;
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(frame::threadRunning(handle));
+    EXPECT_EQ(frame::stopThread(handle), 1);
+    EXPECT_FALSE(view.rows.empty());
+}
+
 }  // namespace

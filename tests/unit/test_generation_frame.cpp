@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <set>
 #include <string>
 #include <vector>
@@ -445,6 +447,30 @@ TEST(RunFrameDuplicates, EqualBodiesOfEveryLengthAreSkipped) {
     engine::executeRun(all, plan, again);
     EXPECT_EQ(all.bodies(), bodies);
     frame::releaseGlobals();
+}
+
+// One new body, then only duplicates, slowly: the row must not wait for the end of the run.
+class OneThenDuplicates : public engine::BodySource {
+public:
+    explicit OneThenDuplicates(test::RecordingRunView& v) : view_(v) {}
+    engine::RunSize prepare(engine::RunContext&) override { return {120, 0}; }
+    Text body(std::int32_t, engine::RunContext&) override {
+        view_.events.push_back("body");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return gbk("金木");
+    }
+
+private:
+    test::RecordingRunView& view_;
+};
+
+TEST_F(SmartModeOne, RowsBeforeALongStretchOfDuplicatesReachTheListDuringTheRun) {
+    OneThenDuplicates source(view);
+    engine::executeRun(view, engine::smartModeOnePlan(), source);
+    const auto handed = std::find(view.events.begin(), view.events.end(), "appendRows");
+    ASSERT_NE(handed, view.events.end());
+    EXPECT_NE(std::find(handed, view.events.end(), "body"), view.events.end());
+    EXPECT_EQ(view.batchSizes, (std::vector<std::size_t>{1}));
 }
 
 }  // namespace

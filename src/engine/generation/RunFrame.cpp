@@ -1,5 +1,6 @@
 #include "engine/generation/RunFrame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <unordered_set>
@@ -141,7 +142,12 @@ public:
         companyNames_.append(row[NameRow::kCompanyName]).append("\r\n");
         if (bodiesPerRow_) bodies_.append(row.body()).append("\r\n");
         batch_.push_back(std::move(row));
-        if (Clock::now() - lastFlush_ >= kBatchInterval) flush();
+    }
+
+    // Hands the batch over when it has waited long enough (checked on every step, so rows
+    // made before a long stretch of duplicates do not wait for the end of the run).
+    void flushWhenDue() {
+        if (!batch_.empty() && Clock::now() - lastFlush_ >= kBatchInterval) flush();
     }
 
     void flush() {
@@ -173,7 +179,11 @@ private:
 // to an ordinary hash set.
 class BodyIndex {
 public:
+    static constexpr std::size_t kMostReserved = std::size_t(1) << 20;
     void reserve(std::size_t expected) {
+        // The step count comes from the generation data; a huge one must not reserve gigabytes
+        // up front (the table still grows as bodies arrive).
+        expected = std::min<std::size_t>(expected, kMostReserved);
         std::size_t capacity = 16;
         while (capacity < expected * 2) capacity *= 2;
         if (capacity > slots_.size()) rehash(capacity);
@@ -320,9 +330,11 @@ RunOutcome executeRun(RunView& view, const RunPlan& plan, BodySource& source) {
         }
 
         Text body = source.body(i, run);
-        if (!bodyList.add(body)) continue;
-        ++k;
-        sink.add(buildNameRow(k, run.prefix, body, run.suffix, prefixAttributes, suffixAttributes));
+        if (bodyList.add(body)) {
+            ++k;
+            sink.add(buildNameRow(k, run.prefix, body, run.suffix, prefixAttributes, suffixAttributes));
+        }
+        sink.flushWhenDue();
     }
     sink.flush();
     sink.publish();
