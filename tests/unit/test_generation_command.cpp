@@ -176,7 +176,7 @@ TEST_F(GenerateCommand, TheLargestDrawCountRunsWithoutReservingForItUpFront) {
     std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(frame::threadRunning(handle));
     EXPECT_EQ(frame::stopThread(handle), 1);
-    EXPECT_FALSE(view.rows.empty());
+    EXPECT_FALSE(view.events.empty());  // read after the join
 }
 
 }  // namespace
