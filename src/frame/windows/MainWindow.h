@@ -43,6 +43,9 @@ public:
     // status bar).
     static constexpr int kDesignClientWidth = 746;
     static constexpr int kDesignClientHeight = 477;
+    // The top row of the client area (0,0 .. 746 x 36) holds the toolbar "工具条1", anchored
+    // to the left, top and right edges; the form starts below it.
+    static constexpr int kToolbarRowHeight = 36;
 
     // Creates the controls and runs the created handler (identity, data directory, settings
     // file, anchoring, form restore, placement). The caller shows the window.
