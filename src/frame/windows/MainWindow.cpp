@@ -1,4 +1,5 @@
 #include "frame/windows/MainWindow.h"
+#include "frame/windows/MainWindowRunView.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -341,6 +342,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     // The menu bar and the toolbar of the window are added here.
     connectSignals();
+    // The generate command and the runs that fill the result list (owns the list's model).
+    new MainWindowRunView(this);
     handleMainWindowCreated();
     // The client area takes its real size; the anchored controls follow.
     if (layout()) layout()->activate();

@@ -1,0 +1,172 @@
+#include "frame/windows/MainWindowRunView.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <memory>
+
+#include "engine/generation/GenerateCommand.h"
+#include "frame/Globals.h"
+#include "frame/Threads.h"
+#include "frame/windows/MainWindow.h"
+#include "ui/Bridge.h"
+#include "ui/Gbk.h"
+#include "ui/MessageBox.h"
+#include "ui/ResultListModel.h"
+#include "ui/FormControls.h"
+
+namespace tavimere::frame {
+
+using engine::RunButton;
+using platform::Text;
+
+namespace {
+const char* const kObjectName = "MainWindowRunView";
+
+QPushButton* button(MainWindow& w, RunButton b) {
+    switch (b) {
+        case RunButton::Generate: return w.generateButton();
+        case RunButton::Filter: return w.filterButton();
+        case RunButton::Attributes: return w.attributesButton();
+        case RunButton::Help: return w.helpButton();
+    }
+    return nullptr;
+}
+}  // namespace
+
+MainWindowRunView::MainWindowRunView(MainWindow* window)
+    : QObject(window), window_(window), model_(new ui::ResultListModel(this)) {
+    setObjectName(QString::fromLatin1(kObjectName));
+    window->setResultListModel(model_);
+    connect(window, &MainWindow::generateRequested, this, [this] { engine::startGeneration(*this); });
+}
+
+MainWindowRunView::~MainWindowRunView() { stopThread(globals().generatorThreadHandle); }
+
+MainWindowRunView* MainWindowRunView::of(const QObject* window) {
+    return window ? window->findChild<MainWindowRunView*>(QString::fromLatin1(kObjectName),
+                                                          Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+void MainWindowRunView::onWindow(std::function<void(MainWindow&)> work) {
+    if (ui::onGuiThread()) {
+        if (window_) work(*window_);
+        return;
+    }
+    ui::postToGui(this, [w = window_, work = std::move(work)] {
+        if (w) work(*w);
+    });
+}
+
+engine::RunForm MainWindowRunView::readForm() {
+    return ui::callOnGui<engine::RunForm>(
+        this,
+        [w = window_] {
+            engine::RunForm form;
+            if (!w) return form;
+            const MainWindow::FormValues v = w->formValues();
+            form.prefix = v.prefix;
+            form.suffix = v.suffix;
+            form.nameLengthIndex = v.nameLengthIndex;
+            for (std::size_t p = 0; p < form.limits.size(); ++p) form.limits[p] = v.limits[p];
+            return form;
+        },
+        engine::RunForm{});
+}
+
+void MainWindowRunView::writeLimitingText(int position, const Text& text) {
+    onWindow([position, text](MainWindow& w) {
+        if (QLineEdit* box = w.limitBox(position)) box->setText(ui::toQString(text));
+    });
+}
+
+void MainWindowRunView::writePrefix(const Text& text) {
+    onWindow([text](MainWindow& w) { w.prefixBox()->setText(ui::toQString(text)); });
+}
+
+void MainWindowRunView::writeSuffix(const Text& text) {
+    onWindow([text](MainWindow& w) { w.suffixBox()->setText(ui::toQString(text)); });
+}
+
+bool MainWindowRunView::ask(const Text& question) {
+    return ui::callOnGui<bool>(
+        this, [w = window_, question] { return ui::askYesNo(w, question, platform::gbk("询问")); },
+        false);
+}
+
+void MainWindowRunView::focusFirstLimitingBox() {
+    onWindow([](MainWindow& w) { w.limitBox(1)->setFocus(); });
+}
+
+void MainWindowRunView::setButtonVisible(RunButton b, bool visible) {
+    onWindow([b, visible](MainWindow& w) { button(w, b)->setVisible(visible); });
+}
+
+void MainWindowRunView::setButtonEnabled(RunButton b, bool enabled) {
+    onWindow([b, enabled](MainWindow& w) { button(w, b)->setEnabled(enabled); });
+}
+
+void MainWindowRunView::setGenerateCaption(const Text& caption) {
+    onWindow([caption](MainWindow& w) { w.generateButton()->setText(ui::toQString(caption)); });
+}
+
+void MainWindowRunView::setProgressVisible(bool visible) {
+    onWindow([visible](MainWindow& w) { w.progressBar()->setVisible(visible); });
+}
+
+void MainWindowRunView::setProgress(int position) {
+    onWindow([position](MainWindow& w) { w.progressBar()->setValue(position); });
+}
+
+void MainWindowRunView::clearRows() {
+    onWindow([model = QPointer<ui::ResultListModel>(model_)](MainWindow&) {
+        if (model) model->clear();
+    });
+}
+
+void MainWindowRunView::appendRows(std::vector<engine::NameRow> rows) {
+    auto batch = std::make_shared<std::vector<engine::NameRow>>(std::move(rows));
+    onWindow([model = QPointer<ui::ResultListModel>(model_), batch](MainWindow&) {
+        if (model) model->appendRows(std::move(*batch));
+    });
+}
+
+void MainWindowRunView::setListEnabled(bool enabled) {
+    onWindow([enabled](MainWindow& w) { w.resultList()->setEnabled(enabled); });
+}
+
+void MainWindowRunView::setStatusText(const Text& text) {
+    onWindow([text](MainWindow& w) { w.setStatusText(ui::toQString(text)); });
+}
+
+engine::CommandForm MainWindowRunView::readCommandForm() {
+    engine::CommandForm form;
+    if (!window_) return form;
+    const MainWindow::FormValues v = window_->formValues();
+    form.bossSurname = v.surname;
+    form.bossGivenName = v.givenName;
+    form.nameLengthIndex = v.nameLengthIndex;
+    switch (window_->generationMode()) {
+        case MainWindow::GenerationMode::SmartModeOne: form.mode = engine::GenerationMode::SmartOne; break;
+        case MainWindow::GenerationMode::SmartModeTwo: form.mode = engine::GenerationMode::SmartTwo; break;
+        case MainWindow::GenerationMode::Combination: form.mode = engine::GenerationMode::Combination; break;
+    }
+    return form;
+}
+
+void MainWindowRunView::notice(const Text& text, const Text& title) {
+    ui::showNotice(window_, text, title);
+}
+
+void MainWindowRunView::focusBossSurname() {
+    onWindow([](MainWindow& w) { w.surnameBox()->setFocus(); });
+}
+
+void MainWindowRunView::hideListPicture() {
+    onWindow([](MainWindow& w) { w.listPlaceholder()->hide(); });
+}
+
+}  // namespace tavimere::frame
