@@ -142,6 +142,7 @@ public:
         companyNames_.append(row[NameRow::kCompanyName]).append("\r\n");
         if (bodiesPerRow_) bodies_.append(row.body()).append("\r\n");
         batch_.push_back(std::move(row));
+        unpublished_ = true;
     }
 
     // Hands the batch over when it has waited long enough (checked on every step, so rows
@@ -158,7 +159,10 @@ public:
         publish();
     }
 
+    // Publishes the two name lists when rows were added since the last time.
     void publish() {
+        if (!unpublished_) return;
+        unpublished_ = false;
         auto& g = frame::globals();
         g.generatedCompanyNames.publish(companyNames_);
         if (bodiesPerRow_) g.generatedNameBodies.publish(bodies_);
@@ -171,6 +175,7 @@ private:
     Text companyNames_;
     Text bodies_;
     Clock::time_point lastFlush_ = Clock::now();
+    bool unpublished_ = false;
 };
 
 // The set of bodies a run has kept. Bodies of up to seven bytes (every two- and three-character

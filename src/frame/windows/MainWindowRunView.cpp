@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <memory>
 
+#include "engine/filter/ResultListRebuild.h"
 #include "engine/generation/GenerateCommand.h"
 #include "frame/Globals.h"
 #include "frame/Threads.h"
@@ -43,7 +44,10 @@ MainWindowRunView::MainWindowRunView(MainWindow* window)
     connect(window, &MainWindow::generateRequested, this, [this] { engine::startGeneration(*this); });
 }
 
-MainWindowRunView::~MainWindowRunView() { stopThread(globals().generatorThreadHandle); }
+MainWindowRunView::~MainWindowRunView() {
+    stopThread(globals().generatorThreadHandle);
+    engine::stopResultListRebuild();
+}
 
 MainWindowRunView* MainWindowRunView::of(const QObject* window) {
     return window ? window->findChild<MainWindowRunView*>(QString::fromLatin1(kObjectName),

@@ -9,7 +9,7 @@
 // thread act at once. The view also owns the result list's model.
 //
 // Lifetime: a child of MainWindow. MainWindow's closing steps stop the generator thread; the
-// destructor stops it too, so no worker ever outlives the view it writes to.
+// destructor stops it and the filter's rebuild too, so no worker outlives the view it writes to.
 #include <QObject>
 #include <QPointer>
 #include <functional>
