@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "RecordingRunView.h"
+#include "engine/filter/ResultListRebuild.h"
 #include "engine/generation/GenerateCommand.h"
 #include "engine/generation/RunFrame.h"
 #include "frame/Globals.h"
@@ -165,6 +166,20 @@ TEST_F(GenerateCommand, StoppingARunEndsItWithinADrawAndAPressMeanwhileIsIgnored
     EXPECT_LT(std::chrono::steady_clock::now() - t0, 2s);
     EXPECT_FALSE(frame::threadRunning(handle));
     EXPECT_NE(view.caption, gbk("立即起名"));  // R11 not reached
+}
+
+TEST_F(GenerateCommand, APressDuringTheFiltersRebuildIsIgnored) {
+    Text bodies;
+    for (int i = 0; i < 400000; ++i) bodies += gbk("金木") + "\r\n";
+    frame::globals().filteredNameBodies = bodies;
+    test::RecordingRunView rebuildView;
+    engine::startResultListRebuild(rebuildView);
+    ASSERT_TRUE(engine::resultListRebuildRunning());
+    engine::startGeneration(view);
+    EXPECT_EQ(frame::globals().generatorThreadHandle, 0);
+    EXPECT_TRUE(view.events.empty());
+    engine::stopResultListRebuild();
+    EXPECT_FALSE(engine::resultListRebuildRunning());
 }
 
 TEST_F(GenerateCommand, TheLargestDrawCountRunsWithoutReservingForItUpFront) {

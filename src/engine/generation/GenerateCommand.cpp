@@ -1,5 +1,6 @@
 #include "engine/generation/GenerateCommand.h"
 
+#include "engine/filter/ResultListRebuild.h"
 #include "engine/generation/SmartModeOne.h"
 #include "engine/generation/SmartModeTwo.h"
 #include "frame/Globals.h"
@@ -20,7 +21,8 @@ Text combinationLengthNotice() {
 
 void startGeneration(GenerateCommandView& view) {
     auto& g = frame::globals();
-    if (frame::threadRunning(g.generatorThreadHandle)) return;
+    // One writer of the result list at a time: a run or the filter's rebuild.
+    if (frame::threadRunning(g.generatorThreadHandle) || resultListRebuildRunning()) return;
 
     const CommandForm form = view.readCommandForm();
     if (form.bossSurname.empty() || form.bossGivenName.empty()) {

@@ -13,9 +13,9 @@ namespace tavimere::engine {
 //     for combination mode refuses "四字" and otherwise opens CombinationWindow through the
 //     view (GenerateCommandView::runCombinationWindow).
 // The view must outlive the worker: the window stops the run (frame::stopThread on
-// `generatorThreadHandle`) before it lets the view go. A press while the previous run is still
-// under way is ignored ("按钮1" is disabled then; this only closes the gap before the run's
-// first step has reached the window).
+// `generatorThreadHandle`) before it lets the view go. A press while the previous run or the
+// filter's rebuild is still under way is ignored ("按钮1" is disabled then; this only closes
+// the gap before the worker's first step has reached the window).
 void startGeneration(GenerateCommandView& view);
 
 // Texts of the command.
