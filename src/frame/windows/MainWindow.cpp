@@ -1,5 +1,7 @@
 #include "frame/windows/MainWindow.h"
 #include "frame/windows/MainWindowRunView.h"
+#include "engine/filter/ResultListRebuild.h"
+#include "engine/windows/ResultWindows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -342,8 +344,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     // The menu bar and the toolbar of the window are added here.
     connectSignals();
-    // The generate command and the runs that fill the result list (owns the list's model).
-    new MainWindowRunView(this);
+    // The generate command and the runs that fill the result list (owns the list's model),
+    // with the combination window and the result filter on "按钮2".
+    engine::installResultWindows(*this, *new MainWindowRunView(this));
     handleMainWindowCreated();
     // The client area takes its real size; the anchored controls follow.
     if (layout()) layout()->activate();
@@ -539,8 +542,9 @@ void MainWindow::handleMainWindowClosing() {
     writeSetting("位置A", platform::decimalText(placement()));
     saveBossSettings();
     // A generator still running is asked to stop and waited for; its calls to this window
-    // that are still queued are dropped with the window.
+    // that are still queued are dropped with the window. The same for a rebuild of the list.
     stopThread(globals().generatorThreadHandle);
+    engine::stopResultListRebuild();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
