@@ -586,30 +586,30 @@ StartupView* MainWindow::startupView() const {
 // --- the form ----------------------------------------------------------------------------------
 
 void MainWindow::layoutLimitBoxes() {
+    // Each row: three visibilities in their order (box number, shown), two left positions and
+    // the hint's text.
+    struct Step {
+        int box;
+        bool shown;
+    };
     struct Row {
-        bool a3, a4, a5;
+        Step steps[3];
         int listLeft, hintLeft;
         const char* hint;
     };
     static const Row kRows[3] = {
-        {false, false, false, 207, 272, kHintTwo},
-        {true, false, false, 253, 318, kHintThree},
-        {true, true, false, 304, 369, kHintFour},
+        {{{3, false}, {4, false}, {5, false}}, 207, 272, kHintTwo},
+        {{{4, false}, {5, false}, {3, true}}, 253, 318, kHintThree},
+        {{{3, true}, {4, true}, {5, false}}, 304, 369, kHintFour},
     };
     const int item = nameLengthList()->currentIndex();
     if (item >= 0 && item < 3) {
         const Row& row = kRows[item];
-        // The order of the Part's rows: hidden boxes first, then shown ones.
-        QLineEdit* boxes[3] = {limitBox(3), limitBox(4), limitBox(5)};
-        const bool visible[3] = {row.a3, row.a4, row.a5};
-        for (int i = 0; i < 3; ++i)
-            if (!visible[i]) boxes[i]->setVisible(false);
-        for (int i = 0; i < 3; ++i)
-            if (visible[i]) boxes[i]->setVisible(true);
+        for (const Step& step : row.steps) limitBox(step.box)->setVisible(step.shown);
         nameLengthList()->move(row.listLeft, nameLengthList()->y());
-        QWidget* hint = control<QWidget>("透明标签2");
+        auto* hint = control<QLabel>("透明标签2");
         hint->move(row.hintLeft, hint->y());
-        static_cast<QLabel*>(hint)->setText(qs(row.hint));
+        hint->setText(qs(row.hint));
     }
     limitBox(1)->setFocus();
 }
