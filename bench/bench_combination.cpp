@@ -79,6 +79,21 @@ long residentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// First, so that the process has not yet freed memory of earlier runs to reuse.
+void BM_CombinationMemory(benchmark::State& state) {
+    double growth = 0;
+    for (auto _ : state) {
+        KeepingView view;
+        prepare(view);
+        const long before = residentKilobytes();
+        generateCombinationNames(view);
+        growth = static_cast<double>(residentKilobytes() - before) / 1024.0;
+        frame::releaseGlobals();
+    }
+    state.counters["growth_MB"] = growth;
+}
+BENCHMARK(BM_CombinationMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_CombinationRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -96,20 +111,6 @@ void BM_CombinationRun(benchmark::State& state) {
 }
 // Argument 0: the engine alone (rows counted, then dropped); 1: rows kept as the model keeps them.
 BENCHMARK(BM_CombinationRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void BM_CombinationMemory(benchmark::State& state) {
-    double growth = 0;
-    for (auto _ : state) {
-        KeepingView view;
-        prepare(view);
-        const long before = residentKilobytes();
-        generateCombinationNames(view);
-        growth = static_cast<double>(residentKilobytes() - before) / 1024.0;
-        frame::releaseGlobals();
-    }
-    state.counters["growth_MB"] = growth;
-}
-BENCHMARK(BM_CombinationMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 FilterWindowState everyCondition(int page) {
     FilterWindowState s;
