@@ -140,6 +140,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* c = qobject_cast<engine::CombinationWindow*>(QApplication::activeModalWidget());
             QVERIFY(c);
+            QCOMPARE(c->parentWidget(), static_cast<QWidget*>(window.get()));
+            QVERIFY(!window->generateButton()->isEnabled() && !window->helpButton()->isEnabled());
             c->findChild<QPlainTextEdit*>(qs("编辑框1"))->setPlainText(fiftyOne);
             QTest::mouseClick(c->findChild<QPushButton*>(qs("按钮1")), Qt::LeftButton);
             sawOpenWindow = c->isVisible();
@@ -163,6 +165,8 @@ private slots:
         QTest::mouseClick(w->filterButton(), Qt::LeftButton);
         engine::FilterWindow* f = filterWindow();
         QVERIFY(f && f->isVisible());
+        QVERIFY(!f->isModal());
+        QCOMPARE(f->parentWidget(), static_cast<QWidget*>(w));
         QVERIFY(f->findChild<QWidget*>(qs("选择框4"))->isEnabled());
         QVERIFY(!f->findChild<QWidget*>(qs("选择框5"))->isEnabled());
         // Pressing "从结果里筛选" again brings the same window forward.
