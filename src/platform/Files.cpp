@@ -82,6 +82,16 @@ bool writeFileBytes(const Text& path, std::string_view bytes) {
     return ok;
 }
 
+bool writeFreshFile(const Text& path, std::string_view bytes) {
+    std::string native = nativePath(path);
+    if (::unlink(native.c_str()) != 0 && errno != ENOENT) return false;
+    int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes);
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
 bool replaceFileAtomically(const Text& path, std::string_view bytes) {
     std::string native = nativePath(path);
     std::string temp = native + ".tmp-XXXXXX";

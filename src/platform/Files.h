@@ -17,6 +17,11 @@ Text pathFromNative(const std::string& native);
 std::optional<std::string> readFileBytes(const Text& path);
 // Writes the bytes, replacing the file (directly, not atomically). True on success.
 bool writeFileBytes(const Text& path, std::string_view bytes);
+// Writes the bytes into a file created anew: whatever stands under the name (a file or a
+// link) is removed first, and the file is created exclusively, never through a link, with
+// mode 0600. For fixed names in a shared folder such as the temporary one, where another
+// user could have planted a link. True on success.
+bool writeFreshFile(const Text& path, std::string_view bytes);
 // Replaces the file atomically: a temporary file beside it, flushed, then renamed over it,
 // so a crash leaves either the old file or the new one. True on success.
 bool replaceFileAtomically(const Text& path, std::string_view bytes);

@@ -1,0 +1,88 @@
+#include "frame/StartupThread.h"
+
+#include "frame/Globals.h"
+#include "frame/SiteAddress.h"
+#include "frame/Threads.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+#include "platform/Profile.h"
+
+namespace tavimere::frame {
+
+namespace {
+
+// Program exit raises the stop request; a transfer still running is then abandoned so that
+// the exit never waits for the service.
+std::string fetch(const Text& address) {
+    return platform::httpGetBytes(address, [] { return stopRequested(); });
+}
+
+}  // namespace
+
+GenerationDataSet obtainGenerationData() {
+    return parseGenerationReply(fetch(siteAddress(kGenerationDataPath)));
+}
+
+void publishGenerationData(const GenerationDataSet& data) {
+    GlobalState& g = globals();
+    g.twoCharNamePool.publish(data.twoCharNamePool);
+    g.namesPerRunText.publish(data.namesPerRunText);
+    g.wordPool.publish(data.wordPool);
+    g.characterPool.publish(data.characterPool);
+    g.networkDataText.publish(data.networkDataText);
+    g.scorePlaceholder.publish(data.scorePlaceholder);
+}
+
+Text updateInfoFile() { return platform::getSpecialFolderPath(11) + "update.ini"; }
+
+UpdateInformation downloadUpdateInformation() {
+    const Text text = fetch(siteRootAddress("ver/yelto.txt"));
+    const Text file = updateInfoFile();
+    UpdateInformation info;
+    // The file is created anew, never written through a link planted in the shared
+    // temporary folder. When that fails nothing is read: an older "update.ini" must not
+    // stand in for this start's information.
+    if (platform::writeFreshFile(file, text)) {
+        const Text& section = globals().productName;
+        info.latestVersion = platform::readProfileText(file, section, platform::gbk("最新版本号"), "");
+        info.latestVersionUrl = platform::readProfileText(file, section, platform::gbk("最新版下载地址"), "");
+        info.forcedVersions = platform::readProfileText(file, section, platform::gbk("强制升级的版本号"), "");
+        info.kangxiStrokeOverrides = platform::readProfileText(file, section, "kang", "");
+    }
+    platform::removeFile(file);
+    return info;
+}
+
+UpdateInformation obtainUpdateInformation() {
+    UpdateInformation info = downloadUpdateInformation();
+    GlobalState& g = globals();
+    g.latestVersion.publish(info.latestVersion);
+    g.latestVersionUrl.publish(info.latestVersionUrl);
+    g.kangxiStrokeOverrides.publish(info.kangxiStrokeOverrides);
+    return info;
+}
+
+bool isForcedUpdate(const Text& forcedVersions, const Text& programVersion) {
+    return platform::containsText(forcedVersions, "/" + programVersion + "/", platform::Case::Exact);
+}
+
+void runStartupTasks(StartupView* view) {
+    publishGenerationData(obtainGenerationData());
+    if (view) view->enableGenerateButton();
+    if (stopRequested()) return;
+
+    UpdateInformation info = obtainUpdateInformation();
+    (void)info;
+    // UPDATE OFFER: checkForUpdate(latestVersion, programVersion, productName,
+    // latestVersionUrl, the main window, by hand 0, isForcedUpdate(info.forcedVersions,
+    // programVersion), silent allowed 1) comes here; when it answers 1,
+    // view->hideAndEndSoon(). Not wired in yet: the thread ends after step 3.
+}
+
+void runStartupThread(StartupView* view, std::int32_t /*parameter*/) { runStartupTasks(view); }
+
+void startStartupThread(StartupView* view) {
+    startThread([view](std::int32_t parameter) { runStartupThread(view, parameter); });
+}
+
+}  // namespace tavimere::frame

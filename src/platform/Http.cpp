@@ -1,0 +1,90 @@
+#include "platform/Http.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace tavimere::platform {
+
+namespace {
+
+constexpr long kConnectTimeoutSeconds = 10;
+constexpr long kTotalTimeoutSeconds = 60;
+
+// curl_global_init is not to be raced; once for the process, never cleaned up (other
+// threads may still be inside a transfer at exit).
+bool curlReady() {
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    return ready;
+}
+
+std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* body) {
+    try {
+        static_cast<std::string*>(body)->append(data, size * count);
+        return size * count;
+    } catch (...) {
+        return 0;  // out of memory: curl ends the transfer with an error
+    }
+}
+
+int checkCancel(void* check, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return (*static_cast<const HttpCancelCheck*>(check))() ? 1 : 0;
+}
+
+struct EasyDeleter {
+    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+}  // namespace
+
+std::string httpGetBytes(const std::string& url) { return httpGetBytes(url, HttpCancelCheck{}); }
+
+std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelled) {
+    if (!curlReady()) return {};
+    std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
+    if (!handle) return {};
+    CURL* h = handle.get();
+
+    curl_slist* list = nullptr;
+    for (const char* header : {"Content-Type: application/x-www-form-urlencoded", "Connection: close"}) {
+        curl_slist* next = curl_slist_append(list, header);
+        if (!next) {
+            curl_slist_free_all(list);
+            return {};
+        }
+        list = next;
+    }
+    std::unique_ptr<curl_slist, ListDeleter> headers(list);
+
+    std::string body;
+    bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+              curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+              curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    if (!ok) return {};
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for resolver time-outs in threads
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    // The local stand-in site is never reached through a proxy from the environment.
+    curl_easy_setopt(h, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    if (cancelled) {
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, checkCancel);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &cancelled);
+    }
+    if (curl_easy_perform(h) != CURLE_OK) return {};
+    return body;
+}
+
+}  // namespace tavimere::platform
