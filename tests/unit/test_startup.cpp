@@ -1,0 +1,368 @@
+// The start-up thread against the stand-in site: the generation data, the button, the
+// update information, failures that stay silent, and readers on other threads.
+// ctest-label: threads
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "SiteProcess.h"
+#include "TestHome.h"
+#include "frame/Globals.h"
+#include "frame/SiteAddress.h"
+#include "frame/StartupThread.h"
+#include "frame/Threads.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+
+namespace fs = std::filesystem;
+using namespace tavimere;
+using namespace tavimere::frame;
+using platform::gbk;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+GenerationDataSet currentGenerationData() {
+    GlobalState& g = globals();
+    return {g.twoCharNamePool.value(), g.namesPerRunText.value(), g.wordPool.value(),
+            g.characterPool.value(),   g.networkDataText.value(), g.scorePlaceholder.value()};
+}
+
+// Records what the thread asks of the window, and what the globals held at that moment.
+class RecordingView : public StartupView {
+public:
+    void enableGenerateButton() override {
+        GenerationDataSet seen = currentGenerationData();
+        std::lock_guard lock(mutex_);
+        calls_.push_back("enable");
+        atEnable_ = seen;
+        enabled_.store(true);
+    }
+    void hideAndEndSoon() override {
+        std::lock_guard lock(mutex_);
+        calls_.push_back("hide");
+    }
+    std::vector<std::string> calls() const {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    GenerationDataSet atEnable() const {
+        std::lock_guard lock(mutex_);
+        return atEnable_;
+    }
+    bool enabled() const { return enabled_.load(); }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> calls_;
+    GenerationDataSet atEnable_;
+    std::atomic<bool> enabled_{false};
+};
+
+std::string wwwFile(const std::string& relative) {
+    return test::readFileBytes(test::SiteProcess::defaultRoot() + "/" + relative);
+}
+
+GenerationDataSet siteGenerationData() {
+    const std::string f = "P20111229/startdata/";
+    return {wwwFile(f + "twochar.txt"), wwwFile(f + "count.txt"),   wwwFile(f + "words.txt"),
+            wwwFile(f + "chars.txt"),   wwwFile(f + "network.txt"), wwwFile(f + "score.txt")};
+}
+
+UpdateInformation siteUpdateInformation() {
+    const platform::Text copy = platform::getTempDirectory() + "expected-yelto.ini";
+    EXPECT_TRUE(platform::writeFileBytes(copy, wwwFile("ver/yelto.txt")));
+    auto key = [&](const char* k) { return platform::readProfileText(copy, "Tavimere", gbk(k), ""); };
+    UpdateInformation info{key("最新版本号"), key("最新版下载地址"), key("强制升级的版本号"), key("kang")};
+    platform::removeFile(copy);
+    return info;
+}
+
+UpdateInformation storedUpdateInformation() {
+    GlobalState& g = globals();
+    return {g.latestVersion.value(), g.latestVersionUrl.value(), "", g.kangxiStrokeOverrides.value()};
+}
+
+bool updateFileExists() { return fs::exists(fs::symlink_status(platform::nativePath(updateInfoFile()))); }
+
+// A site root of the test's own: ver/yelto.txt with the given bytes, no generation data.
+fs::path rootWithUpdateInformation(const std::string& name, const std::string& yelto) {
+    fs::path root = fs::path(test::prepareTestHome()) / "tmp" / name;
+    fs::remove_all(root);
+    fs::create_directories(root / "ver");
+    test::writeFileBytes((root / "ver" / "yelto.txt").string(), yelto);
+    return root;
+}
+
+class StartupTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { site = std::make_unique<test::SiteProcess>(); }
+    static void TearDownTestSuite() { site.reset(); }
+
+    void SetUp() override {
+        test::resetTestHome();
+        initializeGlobals();
+        globals().productName = "Tavimere";
+        globals().programVersion = "22.7";
+        globals().sitePath = "P20111229";
+        useSite(site->address());
+    }
+    void TearDown() override {
+        stopAllThreads();
+        releaseGlobals();
+        unsetenv(kSiteAddressVariable);
+    }
+    static void useSite(const std::string& address) { setenv(kSiteAddressVariable, address.c_str(), 1); }
+
+    static inline std::unique_ptr<test::SiteProcess> site;
+};
+
+TEST_F(StartupTest, TheSixValuesArePublishedBeforeTheButtonIsEnabled) {
+    RecordingView view;
+    runStartupTasks(&view);
+    EXPECT_EQ(view.calls(), std::vector<std::string>{"enable"});
+    const GenerationDataSet expected = siteGenerationData();
+    ASSERT_FALSE(expected.twoCharNamePool.empty());
+    EXPECT_EQ(view.atEnable(), expected);
+    EXPECT_EQ(currentGenerationData(), expected);
+    EXPECT_EQ(globals().namesPerRunText.value(), "2000");
+    EXPECT_EQ(globals().scorePlaceholder.value(), gbk("分数"));
+}
+
+TEST_F(StartupTest, TheUpdateKeysAreStoredAndTheUpdateFileIsDeleted) {
+    // A stale file from an earlier start is replaced, not read.
+    ASSERT_TRUE(platform::writeFileBytes(updateInfoFile(), "[Tavimere]\r\nkang=STALE\r\n"));
+    RecordingView view;
+    runStartupTasks(&view);
+    UpdateInformation expected = siteUpdateInformation();
+    expected.forcedVersions.clear();  // used once, not stored
+    ASSERT_EQ(expected.latestVersion, "22.7");
+    ASSERT_FALSE(expected.kangxiStrokeOverrides.empty());
+    UpdateInformation stored = storedUpdateInformation();
+    EXPECT_EQ(stored.latestVersion, expected.latestVersion);
+    EXPECT_EQ(stored.latestVersionUrl, expected.latestVersionUrl);
+    EXPECT_EQ(stored.kangxiStrokeOverrides, expected.kangxiStrokeOverrides);
+    EXPECT_FALSE(updateFileExists());
+    EXPECT_EQ(view.calls(), std::vector<std::string>{"enable"}) << "no update offer yet";
+}
+
+TEST_F(StartupTest, UpdateInformationOfEveryShape) {
+    const std::string longKang = [] {
+        std::string k;
+        while (k.size() < 12000) k += gbk("华") + "-14/";
+        return k;
+    }();
+    struct Case {
+        const char* name;
+        std::string yelto;
+        std::string version, url, kang;
+    } cases[] = {
+        {"full", gbk("[Tavimere]\r\n最新版本号=23.1\r\n最新版下载地址=http://127.0.0.1/x.tgz\r\n"
+                     "强制升级的版本号=/22.7/\r\nkang=华-14/鑫-24/\r\n"),
+         "23.1", "http://127.0.0.1/x.tgz", gbk("华-14/鑫-24/")},
+        {"other-section", gbk("[Other]\r\n最新版本号=23.1\r\nkang=华-14/\r\n"), "", "", ""},
+        {"html", "<html><body><h1>404 Not Found</h1></body></html>", "", "", ""},
+        {"empty", "", "", "", ""},
+        {"empty-kang", gbk("[Tavimere]\r\n最新版本号=22.7\r\nkang=\r\n"), "22.7", "", ""},
+        {"lf-only", gbk("[Tavimere]\n最新版本号=24\nkang=一-1/\n"), "24", "", gbk("一-1/")},
+        {"long-kang", "[Tavimere]\r\nkang=" + longKang + "\r\n", "", "",
+         longKang.substr(0, platform::kProfileValueLimit)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::SiteProcess own(rootWithUpdateInformation(std::string("upd-") + c.name, c.yelto).string());
+        useSite(own.address());
+        initializeGlobals();
+        globals().productName = "Tavimere";
+        globals().sitePath = "P20111229";
+        RecordingView view;
+        runStartupTasks(&view);
+        UpdateInformation stored = storedUpdateInformation();
+        EXPECT_EQ(stored.latestVersion, c.version);
+        EXPECT_EQ(stored.latestVersionUrl, c.url);
+        EXPECT_EQ(stored.kangxiStrokeOverrides, c.kang);
+        EXPECT_FALSE(updateFileExists());
+        // This root has no generation data: a 404 page, so all six stay empty.
+        EXPECT_EQ(currentGenerationData(), GenerationDataSet{});
+        EXPECT_EQ(view.calls(), std::vector<std::string>{"enable"});
+    }
+}
+
+TEST_F(StartupTest, ZeroBytesInTheUpdateInformationNeverCrashAndLeaveNoFile) {
+    const std::string yelto = gbk("[Tavimere]\r\n最新版本号=23.1\r\n") + std::string("\0\0\x01garbage\0", 11) +
+                              "\r\nkang=" + gbk("华") + "-14/\r\n";
+    test::SiteProcess own(rootWithUpdateInformation("upd-nul", yelto).string());
+    useSite(own.address());
+    RecordingView view;
+    runStartupTasks(&view);
+    std::string version = globals().latestVersion.value();
+    EXPECT_TRUE(version.empty() || version == "23.1") << version;
+    EXPECT_FALSE(updateFileExists());
+}
+
+TEST_F(StartupTest, SiteDownLeavesEverythingEmptyAndSaysNothing) {
+    useSite("http://127.0.0.1:" + std::to_string(test::unusedLoopbackPort()) + "/");
+    RecordingView view;
+    runStartupTasks(&view);
+    EXPECT_EQ(view.calls(), std::vector<std::string>{"enable"}) << "the button is enabled all the same";
+    EXPECT_EQ(view.atEnable(), GenerationDataSet{});
+    EXPECT_EQ(currentGenerationData(), GenerationDataSet{});
+    UpdateInformation stored = storedUpdateInformation();
+    EXPECT_EQ(stored.latestVersion, "");
+    EXPECT_EQ(stored.latestVersionUrl, "");
+    EXPECT_EQ(stored.kangxiStrokeOverrides, "");
+    EXPECT_FALSE(updateFileExists());
+}
+
+TEST_F(StartupTest, AnUnwritableTemporaryFolderReadsEveryKeyEmpty) {
+    const std::string blocker = test::prepareTestHome() + "tmp/not-a-folder";
+    test::writeFileBytes(blocker, "x");
+    setenv("TMPDIR", (blocker + "/sub").c_str(), 1);
+    RecordingView view;
+    runStartupTasks(&view);
+    test::resetTestHome();  // TMPDIR back
+    EXPECT_EQ(currentGenerationData(), siteGenerationData()) << "the generation data do not need the folder";
+    UpdateInformation stored = storedUpdateInformation();
+    EXPECT_EQ(stored.latestVersion, "");
+    EXPECT_EQ(stored.latestVersionUrl, "");
+    EXPECT_EQ(stored.kangxiStrokeOverrides, "");
+}
+
+TEST_F(StartupTest, ALinkPlantedAsTheUpdateFileIsNotWrittenThrough) {
+    const std::string victim = test::prepareTestHome() + "home/precious.txt";
+    test::writeFileBytes(victim, "precious");
+    fs::create_symlink(victim, platform::nativePath(updateInfoFile()));
+    RecordingView view;
+    runStartupTasks(&view);
+    EXPECT_EQ(test::readFileBytes(victim), "precious");
+    EXPECT_EQ(globals().latestVersion.value(), "22.7");
+    EXPECT_FALSE(updateFileExists());
+}
+
+TEST_F(StartupTest, MissingGenerationDataStillReadTheUpdateInformation) {
+    test::SiteProcess own(rootWithUpdateInformation("no-data", wwwFile("ver/yelto.txt")).string());
+    useSite(own.address());
+    RecordingView view;
+    runStartupTasks(&view);
+    EXPECT_EQ(currentGenerationData(), GenerationDataSet{});
+    EXPECT_EQ(globals().latestVersion.value(), "22.7");
+}
+
+TEST(GenerationReplyTest, OnlyACompleteReplyOfOurFormCarriesData) {
+    const GenerationDataSet data{gbk("华盛"), "2000", gbk("兴旺昌盛"), gbk("达信"), gbk("就绪"), gbk("分数")};
+    const std::string reply = composeGenerationReply(data);
+    ASSERT_EQ(reply, "TAVIMERE-DATA/" + gbk("华盛") + "/2000/" + gbk("兴旺昌盛") + "/" + gbk("达信") + "/" +
+                         gbk("就绪") + "/" + gbk("分数") + "/");
+    struct Case {
+        const char* name;
+        std::string reply;
+        GenerationDataSet expected;
+    } cases[] = {
+        {"complete", reply, data},
+        {"line end after the last field", reply + "\r\n", data},
+        {"cut off in the last field", reply.substr(0, reply.size() - 2), {}},
+        {"cut off after a field", reply.substr(0, reply.find("/2000/") + 6), {}},
+        {"other marker", "OTHER-DATA" + reply.substr(13), {}},
+        {"marker in other case", "tavimere-data" + reply.substr(13), {}},
+        {"html page", "<html><body>404 Not Found</body></html>", {}},
+        {"empty", "", {}},
+        {"only separators", "///////", {}},
+        {"empty values", "TAVIMERE-DATA///////", {}},
+        {"zero bytes kept", std::string("TAVIMERE-DATA/a\0b/2/c/d/e/f/\0", 29),
+         {std::string("a\0b", 3), "2", "c", "d", "e", "f"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseGenerationReply(c.reply), c.expected) << c.name;
+
+    GenerationDataSet withSeparator = data;
+    withSeparator.networkDataText = "a/b";
+    EXPECT_EQ(composeGenerationReply(withSeparator), "");
+}
+
+TEST(ForcedUpdateTest, TheRunningVersionMustStandEnclosedInSlashes) {
+    struct Case {
+        const char* list;
+        const char* version;
+        bool forced;
+    } cases[] = {
+        {"/22.7/", "22.7", true},      {"/22.5/22.7/", "22.7", true}, {"/22.7/23/", "22.7", true},
+        {"22.7", "22.7", false},       {"/22.7", "22.7", false},      {"22.7/", "22.7", false},
+        {"/22.70/", "22.7", false},    {"/122.7/", "22.7", false},    {"", "22.7", false},
+        {"/22.7A/", "22.7a", false},   {"/22.7a/", "22.7a", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isForcedUpdate(c.list, c.version), c.forced) << c.list << " " << c.version;
+}
+
+// Readers on other threads meet either the old or the new text, never a torn one.
+TEST_F(StartupTest, ReadersOnOtherThreadsMeetOnlyFinishedTexts) {
+    GlobalState& g = globals();
+    PublishedText* values[] = {&g.twoCharNamePool, &g.namesPerRunText,  &g.wordPool,
+                               &g.characterPool,   &g.networkDataText,  &g.scorePlaceholder,
+                               &g.latestVersion,   &g.latestVersionUrl, &g.kangxiStrokeOverrides};
+    constexpr int kValues = 9;
+    std::string oldValues[kValues];
+    for (int i = 0; i < kValues; ++i) {
+        oldValues[i] = "OLD-" + std::to_string(i) + std::string(64, 'o');
+        values[i]->publish(oldValues[i]);
+    }
+    const GenerationDataSet data = siteGenerationData();
+    const UpdateInformation info = siteUpdateInformation();
+    const std::string newValues[kValues] = {data.twoCharNamePool, data.namesPerRunText,  data.wordPool,
+                                            data.characterPool,   data.networkDataText,  data.scorePlaceholder,
+                                            info.latestVersion,   info.latestVersionUrl, info.kangxiStrokeOverrides};
+
+    std::atomic<bool> done{false};
+    std::atomic<long> reads{0}, torn{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 4; ++r) {
+        readers.emplace_back([&] {
+            while (!done.load()) {
+                for (int i = 0; i < kValues; ++i) {
+                    auto snapshot = values[i]->snapshot();
+                    if (*snapshot != oldValues[i] && *snapshot != newValues[i]) torn.fetch_add(1);
+                    reads.fetch_add(1);
+                }
+            }
+        });
+    }
+    RecordingView view;
+    startStartupThread(&view);
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while ((!view.enabled() || g.kangxiStrokeOverrides.value() != info.kangxiStrokeOverrides) &&
+           Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    done.store(true);
+    for (auto& t : readers) t.join();
+    stopAllThreads();
+
+    EXPECT_TRUE(view.enabled());
+    EXPECT_EQ(view.atEnable(), data);
+    for (int i = 0; i < kValues; ++i) EXPECT_EQ(values[i]->value(), newValues[i]) << i;
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(torn.load(), 0);
+}
+
+// The program's exit does not wait for a service that never answers.
+TEST_F(StartupTest, AStopRequestAbandonsAServiceThatNeverAnswers) {
+    test::LoopbackServer silent("");
+    useSite(silent.address());
+    RecordingView view;
+    startStartupThread(&view);
+    ASSERT_TRUE(silent.waitForConnections(1));
+    const auto before = Clock::now();
+    stopAllThreads();
+    const auto waited = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - before);
+    EXPECT_LT(waited.count(), 10) << "the transfer's own limit is 60 s";
+    EXPECT_EQ(currentGenerationData(), GenerationDataSet{});
+    EXPECT_EQ(globals().latestVersion.value(), "");
+    for (const std::string& call : view.calls()) EXPECT_EQ(call, "enable");
+}
+
+}  // namespace
