@@ -111,6 +111,13 @@ private slots:
         QVERIFY(w->listPlaceholder()->isVisible());
         const QString path = QString::fromStdString(test::binaryDir()) + "/main-window.png";
         QVERIFY(w->grab().save(path));
+        // A form in use: four characters, a female boss, the second mode.
+        chooseItem(w->nameLengthList(), 2);
+        QTest::mouseClick(w->sexToggle(), Qt::LeftButton);
+        QTest::mouseClick(w->modeTab(2), Qt::LeftButton);
+        w->surnameBox()->setText(qs("王"));
+        w->givenNameBox()->setText(qs("晓明"));
+        QVERIFY(w->grab().save(QString::fromStdString(test::binaryDir()) + "/main-window-in-use.png"));
         const QString maximised = QString::fromStdString(test::binaryDir()) + "/main-window-large.png";
         w->resize(1100, 700);
         QCoreApplication::processEvents();
