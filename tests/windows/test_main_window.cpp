@@ -29,6 +29,7 @@
 #include "support/TestHome.h"
 #include "ui/Anchoring.h"
 #include "ui/FormControls.h"
+#include "ui/MessageBox.h"
 #include "ui/Gbk.h"
 
 using namespace tavimere;
@@ -94,6 +95,12 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        // The start-up thread of every window reaches no service here, and a box it might
+        // raise is answered at once.
+        qputenv("TAVIMERE_SITE", "http://127.0.0.1:9/");
+        ui::setMessageHook([](const ui::MessageRecord&) { return ui::MessageAnswer::No; });
+    }
     void init() {
         test::resetTestHome();
         frame::initializeGlobals();
