@@ -26,6 +26,7 @@
 #include "platform/Profile.h"
 #include "platform/text/Text.h"
 #include "support/QtTestMain.h"
+#include "support/SiteProcess.h"
 #include "support/TestHome.h"
 #include "ui/Anchoring.h"
 #include "ui/FormControls.h"
@@ -803,6 +804,32 @@ private slots:
         QCOMPARE(storedValue("地区名"), qs("<missing>"));
         QCOMPARE(storedValue("名称字数"), qs("<missing>"));
         QCOMPARE(storedValue("选项sx"), qs("<missing>"));
+    }
+
+    // The start-up thread of the window: with the service, "按钮1" becomes enabled once the
+    // generation data are in.
+    void startupThreadEnablesTheGenerateButton() {
+        QVERIFY2(qEnvironmentVariableIsSet("TAVIMERE_SITE_PROGRAM"), "the stand-in site is not built");
+        test::SiteProcess site;
+        qputenv("TAVIMERE_SITE", QByteArray::fromStdString(site.address()));
+        MainWindow* w = open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->generateButton()->isEnabled(), 20000);
+        QVERIFY(!frame::globals().twoCharNamePool.empty());
+        QVERIFY(w->isVisible());
+        qputenv("TAVIMERE_SITE", "http://127.0.0.1:9/");
+    }
+    // Without the service the button is enabled all the same (the generate command refuses
+    // later, for want of generation data) and closing is not held up.
+    void withoutTheServiceTheDataStayEmpty() {
+        const int port = test::unusedLoopbackPort();
+        qputenv("TAVIMERE_SITE", QByteArray("http://127.0.0.1:") + QByteArray::number(port) + "/");
+        MainWindow* w = open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->generateButton()->isEnabled(), 20000);
+        QVERIFY(frame::globals().twoCharNamePool.empty());
+        QVERIFY(frame::globals().latestVersion.empty());
+        w->close();
+        QCOMPARE(storedValue("位置A"), qs("3"));
+        qputenv("TAVIMERE_SITE", "http://127.0.0.1:9/");
     }
 
     void generateButtonSignal() {

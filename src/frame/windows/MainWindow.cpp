@@ -476,7 +476,8 @@ void MainWindow::handleMainWindowCreated() {
     if (prefixBox()->text().isEmpty()) prefixBox()->setFocus();
     // 13. Placement.
     applyPlacement(readSettingNumber("位置A", "3"));
-    // 14. The start-up thread is started here (startStartupThread(startupView())).
+    // 14. The start-up thread runs beside the user (handle not kept).
+    startStartupThread(startupView());
 }
 
 void MainWindow::applyInputCharFormat() {
