@@ -125,6 +125,8 @@ private slots:
         QVERIFY(!w->generateButton()->isEnabled());
         QVERIFY(w->progressBar()->isVisible());
         QTRY_VERIFY(model()->rowCount() > early);
+        QTRY_VERIFY(w->generateButton()->text().startsWith(qs("%")));
+        w->grab().save(QString::fromStdString(test::binaryDir() + "/generation_window_running.png"));
         QVERIFY(!runFinished() || model()->rowCount() > early);
         QTRY_VERIFY_WITH_TIMEOUT(runFinished(), 60000);
         QVERIFY(model()->rowCount() > 290000);

@@ -118,7 +118,12 @@ void MainWindowRunView::setGenerateCaption(const Text& caption) {
 }
 
 void MainWindowRunView::setProgressVisible(bool visible) {
-    onWindow([visible](MainWindow& w) { w.progressBar()->setVisible(visible); });
+    onWindow([visible](MainWindow& w) {
+        QProgressBar* bar = w.progressBar();
+        // The bar lies where the mode tabs are; while a run shows it, it stays on top of them.
+        if (visible) bar->raise();
+        bar->setVisible(visible);
+    });
 }
 
 void MainWindowRunView::setProgress(int position) {
