@@ -12,7 +12,9 @@ function(tavimere_test_environment test)
     "TMPDIR=${home}/tmp"
     "TAVIMERE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "TAVIMERE_BINARY_DIR=${CMAKE_BINARY_DIR}"
-    "QT_QPA_PLATFORM=offscreen")
+    "QT_QPA_PLATFORM=offscreen"
+    # A closed loopback port: a test that wants the site starts its own and says so.
+    "TAVIMERE_SITE=http://127.0.0.1:9/")
   if(TARGET tavimere-site)
     list(APPEND env "TAVIMERE_SITE_PROGRAM=$<TARGET_FILE:tavimere-site>")
   endif()
