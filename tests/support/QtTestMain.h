@@ -6,6 +6,12 @@
 
 #include "TestHome.h"
 
+// The start-up thread of a freshly opened main window stores its (here: empty) generation data
+// and then enables "按钮1"; a test that stores data of its own waits for that first.
+inline bool waitForStartupThread(QWidget* generateButton) {
+    return QTest::qWaitFor([generateButton] { return generateButton->isEnabled(); }, 10000);
+}
+
 #define TAVIMERE_QTEST_MAIN(TestClass)                                               \
     int main(int argc, char** argv) {                                                \
         tavimere::test::prepareTestHome();                                           \

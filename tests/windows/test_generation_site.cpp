@@ -45,9 +45,7 @@ class GenerationSiteTest : public QObject {
     MainWindow* openWithSiteData() {
         window = std::make_unique<MainWindow>();
         window->show();
-        QCoreApplication::processEvents();
-        frame::publishGenerationData(frame::obtainGenerationData());
-        window->generateButton()->setEnabled(true);
+        if (!waitForStartupThread(window->generateButton())) qFatal("start-up thread did not finish");
         window->surnameBox()->setText(qs("张"));
         window->givenNameBox()->setText(qs("三"));
         window->prefixBox()->setText(qs("苏州"));

@@ -58,9 +58,8 @@ class GenerationWindowTest : public QObject {
     MainWindow* open(const char* namesPerRun) {
         window = std::make_unique<MainWindow>();
         window->show();
-        QCoreApplication::processEvents();
+        if (!waitForStartupThread(window->generateButton())) qFatal("start-up thread did not finish");
         publishGenerationData(namesPerRun);
-        window->generateButton()->setEnabled(true);  // what the start-up thread does
         window->surnameBox()->setText(qs("张"));
         window->givenNameBox()->setText(qs("三"));
         window->prefixBox()->setText(qs("苏州"));

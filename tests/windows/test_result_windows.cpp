@@ -44,9 +44,8 @@ class ResultWindowsTest : public QObject {
     MainWindow* open() {
         window = std::make_unique<MainWindow>();
         window->show();
-        QCoreApplication::processEvents();
+        if (!waitForStartupThread(window->generateButton())) qFatal("start-up thread did not finish");
         frame::globals().twoCharNamePool.publish(gbk("岚禾嘉信"));
-        window->generateButton()->setEnabled(true);  // what the start-up thread does
         window->surnameBox()->setText(qs("张"));
         window->givenNameBox()->setText(qs("三"));
         window->prefixBox()->setText(qs("苏州"));
@@ -136,18 +135,21 @@ private slots:
         open();
         QString fiftyOne;
         for (int i = 0; i < 51; ++i) fiftyOne += ui::toQString(Text{static_cast<char>(0xB0), static_cast<char>(0xA1 + i)});
-        bool sawOpenWindow = false;
+        bool sawOpenWindow = false, ownedByMainWindow = false, buttonsDisabled = false;
         QTimer::singleShot(0, [&] {
+            // No QVERIFY in here: a failed check must still close the modal window.
             auto* c = qobject_cast<engine::CombinationWindow*>(QApplication::activeModalWidget());
-            QVERIFY(c);
-            QCOMPARE(c->parentWidget(), static_cast<QWidget*>(window.get()));
-            QVERIFY(!window->generateButton()->isEnabled() && !window->helpButton()->isEnabled());
+            if (!c) return;
+            ownedByMainWindow = c->parentWidget() == static_cast<QWidget*>(window.get());
+            buttonsDisabled = !window->generateButton()->isEnabled() && !window->helpButton()->isEnabled();
             c->findChild<QPlainTextEdit*>(qs("编辑框1"))->setPlainText(fiftyOne);
             QTest::mouseClick(c->findChild<QPushButton*>(qs("按钮1")), Qt::LeftButton);
             sawOpenWindow = c->isVisible();
             QTest::mouseClick(c->findChild<QPushButton*>(qs("按钮2")), Qt::LeftButton);
         });
         QTest::mouseClick(window->generateButton(), Qt::LeftButton);
+        QVERIFY(ownedByMainWindow);
+        QVERIFY(buttonsDisabled);
         QVERIFY(sawOpenWindow);
         QCOMPARE(int(messages.size()), 1);
         QCOMPARE(messages[0].text, gbk("为保证正常运行,请不要输入超过50个汉字.当前字数:51"));
