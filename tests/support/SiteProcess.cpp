@@ -28,11 +28,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string sitePrograms() {
+// ctest names the program; a test run by hand finds it in the build tree.
+std::string siteProgram() {
     const char* program = std::getenv("TAVIMERE_SITE_PROGRAM");
-    if (!program || !*program)
-        throw std::runtime_error("TAVIMERE_SITE_PROGRAM is not set (is the tavimere-site target built?)");
-    return program;
+    if (program && *program) return program;
+    std::string built = binaryDir() + "/site/tavimere-site";
+    if (::access(built.c_str(), X_OK) == 0) return built;
+    throw std::runtime_error("TAVIMERE_SITE_PROGRAM is not set and " + built + " does not exist");
 }
 
 std::string freshLogPath() {
@@ -89,7 +91,7 @@ bool waitForExit(pid_t pid, std::chrono::milliseconds within) {
 std::string SiteProcess::defaultRoot() { return sourceDir() + "/site/www"; }
 
 SiteProcess::SiteProcess(const std::string& root) {
-    const std::string program = sitePrograms();
+    const std::string program = siteProgram();
     logPath_ = freshLogPath();
 
     int out[2];
@@ -133,6 +135,16 @@ void SiteProcess::stop() {
         waitForExit(pid_, std::chrono::seconds(10));
     }
     pid_ = -1;
+}
+
+bool SiteProcess::running() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;  // it ended by itself
+        return false;
+    }
+    return true;
 }
 
 std::string SiteProcess::log() const { return readFileBytes(logPath_); }

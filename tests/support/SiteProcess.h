@@ -29,7 +29,8 @@ public:
     // Ends the site now (SIGTERM, then SIGKILL after a grace period); the address then
     // refuses connections. Called by the destructor.
     void stop();
-    bool running() const { return pid_ > 0; }
+    // False once the site has ended (stopped, or ended by itself).
+    bool running();
 
     static std::string defaultRoot();
 

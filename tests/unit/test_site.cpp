@@ -72,9 +72,17 @@ protected:
     static inline std::unique_ptr<test::SiteProcess> site;
 };
 
-TEST_F(SiteTest, NamesItsLoopbackAddressFirst) {
-    EXPECT_EQ(site->address(), "http://127.0.0.1:" + std::to_string(port()) + "/");
-    EXPECT_GT(port(), 0);
+TEST_F(SiteTest, ServesOnTheLoopbackAddressItNamesFirst) {
+    // The first output line was "http://127.0.0.1:PORT/" (SiteProcess reads it); that
+    // address answers, and two sites on port 0 get ports of their own.
+    EXPECT_EQ(responseStatus(get(port(), "/ver/yelto.txt")), 200);
+    test::SiteProcess second;
+    EXPECT_NE(second.port(), port());
+    EXPECT_EQ(responseStatus(get(second.port(), "/ver/yelto.txt")), 200);
+    EXPECT_TRUE(second.running());
+    second.stop();
+    EXPECT_FALSE(second.running());
+    EXPECT_EQ(responseStatus(get(second.port(), "/ver/yelto.txt")), 0) << "stopped: nothing answers";
 }
 
 TEST_F(SiteTest, UpdateInformationIsAGbkIniWithTheFourKeys) {
