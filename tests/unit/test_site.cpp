@@ -347,7 +347,8 @@ TEST_F(SiteTest, RefusesABadCommandLine) {
     const char* program = std::getenv("TAVIMERE_SITE_PROGRAM");
     ASSERT_NE(program, nullptr);
     auto exitCode = [&](const std::string& args) {
-        int status = std::system((std::string(program) + " " + args + " >/dev/null 2>&1").c_str());
+        // Bounded, so a site that starts after all cannot hang the test (it then answers 124).
+        int status = std::system(("timeout 10 " + std::string(program) + " " + args + " >/dev/null 2>&1").c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
     EXPECT_EQ(exitCode("--root /nonexistent/folder --listen 127.0.0.1:0"), 2);
