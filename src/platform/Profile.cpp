@@ -110,7 +110,10 @@ bool writeProfileText(const Text& file, const Text& section, const Text& key,
     std::lock_guard lock(profileMutex());
     auto lines = parse(readFileBytes(file).value_or(std::string()));
     auto [begin, end] = findSection(lines, section);
-    const Text newLine = value ? key + "=" + *value : Text();
+    // A value is one line of the file: a line break in it (a text pasted into a one-line box)
+    // ends it, as a one-line box keeps only the first line, so it can never start a section
+    // or a key of its own.
+    const Text newLine = value ? key + "=" + value->substr(0, value->find_first_of("\r\n")) : Text();
     if (begin == static_cast<std::size_t>(-1)) {
         if (!value) return true;  // nothing to remove
         lines.push_back({"[" + section + "]", section, {}, true, false});

@@ -4,6 +4,7 @@
 // - an empty file name, section or key reads the empty text (not the default);
 // - a missing file, section or key reads the default; the first matching section and key win;
 // - writing no value (std::nullopt) removes the key;
+// - a value is one line: a line break in a written value ends it there;
 // - a write replaces the whole file atomically; lines end with CR LF; bytes are kept as they
 //   are (GBK).
 // A missing, empty, binary or malformed file reads as "all defaults" and never fails.

@@ -1,6 +1,8 @@
 // Settings files: the profile semantics the program relies on, and bad files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestHome.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -89,6 +91,34 @@ TEST_F(ProfileTest, GarbageFilesReadAsDefaults) {
         // And the file can still be written and read back.
         ASSERT_TRUE(writeProfileText(file, "Tavimere", "a", Text("1")));
         EXPECT_EQ(read("a"), "1");
+    }
+}
+
+// A value is one line of the file: a line break in it (a text pasted into a one-line box)
+// ends the value there and can never start a section or a key of its own.
+TEST_F(ProfileTest, ALineBreakInAValueEndsTheValue) {
+    const struct {
+        Text value;
+        Text stored;
+    } cases[] = {
+        {gbk("王") + "\r\n[Other]\r\nb=evil", gbk("王")},
+        {gbk("王") + "\nb=evil", gbk("王")},
+        {gbk("王") + "\rb=evil", gbk("王")},
+        {"\r\n[Tavimere]", ""},
+    };
+    for (const auto& c : cases) {
+        put("[Tavimere]\r\na=1\r\nb=2\r\nc=3\r\n");
+        ASSERT_TRUE(writeProfileText(file, "Tavimere", "a", c.value));
+        EXPECT_EQ(read("a"), c.stored);
+        EXPECT_EQ(read("b"), "2");
+        EXPECT_EQ(read("c"), "3");
+        EXPECT_EQ(tavimere::test::readFileBytes(nativePath(file)),
+                  "[Tavimere]\r\na=" + c.stored + "\r\nb=2\r\nc=3\r\n");
+        // A key written after it still goes to the one section.
+        ASSERT_TRUE(writeProfileText(file, "Tavimere", "d", Text("4")));
+        EXPECT_EQ(read("d"), "4");
+        const std::string bytes = tavimere::test::readFileBytes(nativePath(file));
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '['), 1);
     }
 }
 

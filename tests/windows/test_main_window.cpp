@@ -489,6 +489,24 @@ private slots:
         QCOMPARE(std::count(bytes.begin(), bytes.end(), '['), 1);
     }
 
+    // A one-line box can be given a text with line breaks (pasted); stored, it ends at the
+    // first break and leaves every other key where it was.
+    void aLineBreakInABoxLeavesTheOtherKeysAlone() {
+        storeBeforeStart({{"地区名", "苏州"}, {"地区1", "5"}});
+        MainWindow* w = openAtDesignSize();
+        w->prefixBox()->setText(qs("南京\n[其他]\n名称字数=1"));
+        w->surnameBox()->setText(qs("赵\r\n老板姓名2=钱"));
+        chooseItem(w->nameLengthList(), 2);
+        w->close();
+        QCOMPARE(storedValue("地区名"), qs("南京"));
+        QCOMPARE(storedValue("名称字数"), qs("2"));
+        QCOMPARE(storedValue("地区1"), qs("5"));
+        QCOMPARE(storedValue("老板姓名1"), qs("赵"));
+        QCOMPARE(storedValue("老板姓名2"), QString());
+        const std::string bytes = test::readFileBytes(settingsFile());
+        QCOMPARE(std::count(bytes.begin(), bytes.end(), '['), 1);
+    }
+
     void closingWhileMinimisedStores2AndReopensMinimised() {
         MainWindow* w = openAtDesignSize();
         w->showMinimized();
