@@ -104,6 +104,24 @@ private slots:
         QCOMPARE(input()->toPlainText(), qs("美达"));
     }
 
+    // "确定(&O)" lets the pending messages run before the window closes; a second press that
+    // waits among them (a double click) must not start a second run beside the first.
+    void secondPressWhileClosingStartsNoSecondRun() {
+        window_ = std::make_unique<CombinationWindow>(nullptr, [this] {
+            if (++runs_ == 1)
+                QMetaObject::invokeMethod(
+                    window_.get(), [this] { QTest::mouseClick(find("按钮1"), Qt::LeftButton); },
+                    Qt::QueuedConnection);
+        });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        confirm(qs("美达"));
+        QCoreApplication::processEvents();
+        QCOMPARE(runs_, 1);
+        QVERIFY(window_->runStarted());
+        QVERIFY(!window_->isVisible());
+    }
+
     void lineBreaksAndFullWidthFormsAreCleaned() {
         open();
         confirm(qs("美\n达\r\nＡ威１"));

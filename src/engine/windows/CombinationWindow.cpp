@@ -82,6 +82,9 @@ void CombinationWindow::restoreCombinationCharacters() {
 }
 
 void CombinationWindow::confirmCombinationCharacters() {
+    // Once a run is started the window only waits to close; a press that was still pending
+    // (a double click) must not start a second generator beside it.
+    if (runStarted_) return;
     const CombinationConfirmation result = confirmCombinationInput(editText(input_));
     setEditText(input_, result.cleanedText);
     if (result.refused) {
