@@ -521,6 +521,21 @@ private slots:
         QCOMPARE(storedValue("位置A"), qs("2"));
     }
 
+    // On a first start the file is written by the closing steps alone: the form, the
+    // placement, then the boss data, each in its order.
+    void closingWritesTheKeysInTheirOrder() {
+        MainWindow* w = open();
+        QVERIFY(!std::filesystem::exists(settingsFile()));
+        w->close();
+        const std::string bytes = test::readFileBytes(settingsFile());
+        std::string expected = gbk("[Tavimere]\r\n");
+        for (const char* line : {"名称字数=0", "地区名=苏州", "类别名=软件有限公司", "A1=", "A2=", "A3=", "A4=",
+                                 "A5=", "位置A=3", "选项18=76", "选项21=2", "选项22=9", "选项23=0",
+                                 "老板姓名1=", "老板姓名2=", "选项sx=0"})
+            expected += gbk(line) + "\r\n";
+        QCOMPARE(QString::fromStdString(platform::toUtf8(bytes)), QString::fromStdString(platform::toUtf8(expected)));
+    }
+
     void closingWhileMaximisedStores3() {
         MainWindow* w = open();
         QVERIFY(w->isMaximized());
