@@ -12,6 +12,7 @@
 
 #include "engine/fiveelement/FiveElementBalance.h"
 #include "engine/windows/FiveElementWindow.h"
+#include "frame/Clock.h"
 #include "frame/Globals.h"
 #include "platform/Profile.h"
 #include "support/QtTestMain.h"
@@ -82,6 +83,7 @@ class FiveElementWindowTest : public QObject {
     }
 
     void cleanup() {
+        frame::setClockForTesting({});
         delete owner_;  // takes an open window with it
         owner_ = nullptr;
         QVERIFY(engine::openedFiveElementWindow() == nullptr);
@@ -129,6 +131,31 @@ class FiveElementWindowTest : public QObject {
 
         // Opening again brings the same window forward.
         QCOMPARE(engine::openFiveElementWindow(owner_), w);
+    }
+
+    void defaultsFollowTheProgramClock() {
+        // Without stored selections the lists show today's date of the program's clock; a year
+        // outside the list selects nothing.
+        struct Case {
+            frame::LocalDateTime today;
+            int year, month, day;
+        } cases[] = {
+            {{1990, 12, 31, 23, 0, 0, 0}, 41, 11, 30},
+            {{1949, 1, 1, 0, 0, 0, 0}, 0, 0, 0},
+            {{2030, 6, 15, 8, 0, 0, 0}, 81, 5, 14},
+            {{2031, 3, 5, 8, 0, 0, 0}, -1, 2, 4},
+            {{1948, 7, 20, 8, 0, 0, 0}, -1, 6, 19},
+        };
+        for (const Case& c : cases) {
+            frame::fixClockForTesting(c.today);
+            QFile::remove(ui::toQString(frame::globals().settingsIniPath));
+            FiveElementWindow* w = open();
+            QCOMPARE(w->yearList()->currentIndex(), c.year);
+            QCOMPARE(w->monthList()->currentIndex(), c.month);
+            QCOMPARE(w->dayList()->currentIndex(), c.day);
+            QCOMPARE(w->hourList()->currentIndex(), 0);
+            closeAndDestroy(w);
+        }
     }
 
     void calculatesTheReport() {

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 
 #include "engine/fiveelement/FiveElementBalance.h"
+#include "frame/Clock.h"
 #include "frame/Globals.h"
 #include "platform/Profile.h"
 #include "ui/Gbk.h"
@@ -191,17 +191,17 @@ FiveElementWindow* openFiveElementWindow(QWidget* owner) {
 FiveElementWindow* openedFiveElementWindow() { return openWindow().data(); }
 
 void prepareFiveElementWindow(FiveElementWindow& window) {
-    const QDate today = QDate::currentDate();
+    const frame::LocalDateTime today = frame::currentLocalTime();
     fillList(window.yearList(), 1949, 2030);
     fillList(window.monthList(), 1, 12);
     fillList(window.dayList(), 1, 31);
     fillList(window.hourList(), 0, 23);
 
-    const int year = today.year();
+    const int year = today.year;
     restoreSelection(window.yearList(), "选项18",
                      (year >= 1949 && year <= 2030) ? year - 1949 : -1949);
-    restoreSelection(window.monthList(), "选项21", today.month() - 1);
-    restoreSelection(window.dayList(), "选项22", today.day() - 1);
+    restoreSelection(window.monthList(), "选项21", today.month - 1);
+    restoreSelection(window.dayList(), "选项22", today.day - 1);
     restoreSelection(window.hourList(), "选项23", 0);
 
     window.surnameBox()->setText(
