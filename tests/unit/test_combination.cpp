@@ -325,6 +325,23 @@ TEST_F(CombinationRunTest, PrefixWithADigitAnsweredYes) {
     for (const auto& row : view.rows) EXPECT_EQ(row[NameRow::kCompanyName].substr(0, 6), gbk("苏州") + row.body().substr(0, 2));
 }
 
+TEST_F(CombinationRunTest, NonChineseAffixesAnsweredNoStayInEveryName) {
+    view.answers = {false, false};
+    frame::globals().combinationCharacters = units(gbk("美达"));
+    view.form.prefix = gbk("苏州") + "2";
+    view.form.suffix = gbk("软件") + "AB";
+    generateCombinationNames(view);
+    ASSERT_EQ(view.questions.size(), 2u);
+    EXPECT_EQ(view.questions[1], gbk("'行业后缀'内含非中文字符'ab',是否清除?"));
+    EXPECT_EQ(view.form.prefix, gbk("苏州") + "2");
+    EXPECT_EQ(view.form.suffix, gbk("软件") + "AB");
+    ASSERT_EQ(view.rows.size(), 2u);
+    EXPECT_EQ(view.rows[0][NameRow::kCompanyName], gbk("苏州") + "2" + gbk("美达软件") + "AB");
+    EXPECT_EQ(view.rows[1][NameRow::kCompanyName], gbk("苏州") + "2" + gbk("达美软件") + "AB");
+    EXPECT_EQ(frame::globals().generatedCompanyNames.value(),
+              gbk("苏州") + "2" + gbk("美达软件") + "AB\r\n" + gbk("苏州") + "2" + gbk("达美软件") + "AB\r\n");
+}
+
 TEST(CombinationBodies, FixedOrderLimitAndSpace) {
     EXPECT_EQ(combinationBodies(units(gbk("美达威")), 2),
               (std::vector<Text>{gbk("美达"), gbk("美威"), gbk("达美"), gbk("达威"), gbk("威美"), gbk("威达")}));

@@ -535,6 +535,44 @@ TEST_F(RebuildTest, CurrentPrefixAndSuffixReachTheRows) {
     EXPECT_TRUE(view.questions.empty());
 }
 
+// A prefix changed after the run: the stroke totals, the traditional forms and the score of
+// every rebuilt row follow the prefix the form holds now.
+TEST_F(RebuildTest, ChangedPrefixReachesTotalsTraditionalAndScore) {
+    struct Totals {
+        int simplified = 0, kangxi = 0;
+        Text traditional;
+    };
+    auto totals = [](const Text& text) {
+        Totals t;
+        for (const Text& c : tavimere::platform::twoByteUnits(text)) {
+            t.simplified += countSimplifiedStrokes(c);
+            t.kangxi += countKangxiStrokes(c);
+            t.traditional += toTraditionalChinese(c);
+        }
+        return t;
+    };
+    frame::globals().filteredNameBodies = gbk("美达\r\n");
+    view.form.prefix = gbk("苏州");
+    rebuildResultList(view);
+    ASSERT_EQ(view.rows.size(), 1u);
+    const NameRow before = view.rows[0];
+
+    view.form.prefix = gbk("龍岩");
+    rebuildResultList(view);
+    ASSERT_EQ(view.rows.size(), 1u);
+    const NameRow& row = view.rows[0];
+    const Totals all = totals(gbk("龍岩美达软件有限公司"));
+    EXPECT_EQ(row[NameRow::kCompanyName], gbk("龍岩美达软件有限公司"));
+    EXPECT_EQ(row[NameRow::kSimplifiedStrokes], std::to_string(all.simplified));
+    EXPECT_EQ(row[NameRow::kKangxiStrokes], std::to_string(all.kangxi));
+    EXPECT_EQ(row[NameRow::kTraditional], all.traditional);
+    EXPECT_EQ(row[NameRow::kScore], std::to_string(rateNumberLuck(all.kangxi)));
+    EXPECT_NE(row[NameRow::kSimplifiedStrokes], before[NameRow::kSimplifiedStrokes]);
+    EXPECT_NE(row[NameRow::kKangxiStrokes], before[NameRow::kKangxiStrokes]);
+    EXPECT_NE(row[NameRow::kTraditional], before[NameRow::kTraditional]);
+    EXPECT_EQ(row[NameRow::kElements], before[NameRow::kElements]);  // the body's alone
+}
+
 TEST_F(RebuildTest, EqualBodiesAreAllKept) {
     frame::globals().filteredNameBodies = gbk("美达\r\n美达\r\n");
     rebuildResultList(view);
