@@ -128,7 +128,13 @@ private slots:
         QVERIFY(idle());
         QCOMPARE(model()->rowCount(), 0);  // emptied by the command before the window opened
         QCOMPARE(frame::globals().generatedNameBodies.value(), gbk("美达\r\n达美\r\n"));
+        QCOMPARE(frame::globals().generatedCompanyNames.value(),
+                 gbk("苏州美达软件有限公司\r\n苏州达美软件有限公司\r\n"));
         QVERIFY(w->helpButton()->isEnabled());
+        // The result buttons stay as the previous run left them.
+        QVERIFY(w->filterButton()->isVisible());
+        QVERIFY(w->attributesButton()->isVisible());
+        QCOMPARE(w->generateButton()->text(), qs("立即起名"));
     }
 
     void refusedCharactersKeepTheWindowOpen() {
