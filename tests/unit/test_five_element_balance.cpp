@@ -100,6 +100,12 @@ TEST_F(FiveElementBalance, NonChineseCharactersInTheSurname) {
     EXPECT_TRUE(no.box.starts_with(gbk("公司老板姓名:B王a1明  (")));
     EXPECT_NE(platform::findText(no.box, gbk("天格:0  ")), -1);  // a five-byte surname
 
+    // A kept two-byte unit that is no GB2312 character counts -1 simplified strokes.
+    Run unit = calculate("ab", gbk("明"), false);
+    ASSERT_EQ(unit.questions.size(), 1u);
+    EXPECT_EQ(unit.questions[0], gbk("'公司老板姓名'内含非中文字符'ab',是否清除?"));
+    EXPECT_NE(platform::findText(unit.box, gbk("\r\n简体笔画:7  康熙字:")), -1) << u8(unit.box);
+
     // The given name is not examined.
     Run given = calculate(gbk("王"), gbk("明x"), true);
     EXPECT_TRUE(given.questions.empty());
