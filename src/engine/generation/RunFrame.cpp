@@ -317,7 +317,10 @@ RunOutcome executeRun(RunView& view, const RunPlan& plan, BodySource& source) {
     RowSink sink(view, plan.bodiesList == RunPlan::BodiesList::PerRow);
     BodyList bodyList(plan.testsDuplicates, steps > 0 ? static_cast<std::size_t>(steps) : 0);
     std::int32_t k = 0;
-    for (std::int32_t i = 1; i <= steps; ++i) {
+    // The counter is wider than the step count, so that a count of INT32_MAX ends after its
+    // last step instead of wrapping round.
+    for (std::int64_t step = 1; step <= steps; ++step) {
+        const auto i = static_cast<std::int32_t>(step);
         if (frame::stopRequested()) {
             outcome.stopped = true;
             return outcome;
