@@ -141,6 +141,63 @@ TEST_F(SmartModeTwo, FourCharactersAreTwoWordsFromDifferentPositions) {
     }
 }
 
+// The literal steps from a known seed: R6 seeds once; the pair pool draws its characters
+// without reseeding; every word and body reseeds; a three-character body draws its word before
+// its leading character; a four-character body draws its second word from the remaining ones.
+TEST_F(SmartModeTwo, BodiesReplayTheLiteralDrawsFromAKnownSeed) {
+    auto& g = frame::globals();
+    g.namesPerRunText.publish("1760");  // 210 draws of two characters, 60 of three or four
+    const auto words = [&] {
+        std::vector<Text> u;
+        const Text pool = g.wordPool.value();
+        for (std::size_t i = 0; i + 4 <= pool.size(); i += 4) u.push_back(pool.substr(i, 4));
+        return u;
+    }();
+    const auto characters = platform::twoByteUnits(g.characterPool.value());
+    const auto leaders = platform::twoByteUnits(engine::leadingCharacters());
+    for (int length : {2, 3, 4}) {
+        SCOPED_TRACE(length);
+        platform::setSeedCounterForTesting(0);
+        platform::RandomGenerator r;
+        r.seed();  // R6
+        std::vector<Text> pairs;
+        if (length == 2) {
+            for (int i = 0; i < 500; ++i) {
+                Text pair = characters[r.position(static_cast<int>(characters.size())) - 1];
+                pair += characters[r.position(static_cast<int>(characters.size())) - 1];
+                pairs.push_back(pair);
+            }
+        }
+        const int draws = length == 2 ? 210 : 60;
+        std::vector<Text> expected;
+        std::set<Text> seen;
+        for (int i = 1; i <= draws; ++i) {
+            r.seed();
+            Text body;
+            if (length == 2) {
+                body = i <= 30 ? words[r.position(static_cast<int>(words.size())) - 1]
+                               : pairs[r.position(500) - 1];
+            } else if (length == 3) {
+                const Text word = words[r.position(static_cast<int>(words.size())) - 1];
+                body = leaders[r.position(92) - 1] + word;
+            } else {
+                auto working = words;
+                const int first = r.position(static_cast<int>(working.size()));
+                body = working[first - 1];
+                working.erase(working.begin() + (first - 1));
+                body += working[r.position(static_cast<int>(working.size())) - 1];
+            }
+            if (seen.insert(body).second) expected.push_back(body);
+        }
+        test::RecordingRunView v;
+        v.form = view.form;
+        v.form.nameLengthIndex = length - 2;
+        platform::setSeedCounterForTesting(0);
+        engine::generateSmartModeTwoNames(v);
+        EXPECT_EQ(v.bodies(), expected);
+    }
+}
+
 TEST_F(SmartModeTwo, DrawCountsFromTheNamesPerRunText) {
     struct Case { const char* text; int length; int draws; };
     const Case cases[] = {
