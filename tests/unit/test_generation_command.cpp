@@ -123,6 +123,23 @@ TEST_F(GenerateCommand, CombinationModeOpensItsWindowAndLeavesTheButtonToAStarte
     EXPECT_EQ(frame::globals().generatorThreadHandle, 0);
 }
 
+TEST_F(GenerateCommand, ACancelledCombinationWindowLeavesTheListEmptyAndTheNameListsOfTheLastRun) {
+    auto& g = frame::globals();
+    g.generatedNameBodies.publish(gbk("金木") + "\r\n");
+    g.generatedCompanyNames.publish(gbk("苏州金木软件有限公司") + "\r\n");
+    view.commandForm.mode = GenerationMode::Combination;
+    view.offerCombinationWindow = true;
+    view.combinationStartsRun = false;
+    view.rows.push_back({});
+    engine::startGeneration(view);
+    EXPECT_EQ(view.combinationWindowOpened, 1);
+    EXPECT_TRUE(view.rows.empty());
+    EXPECT_EQ(g.generatedNameBodies.value(), gbk("金木") + "\r\n");
+    EXPECT_EQ(g.generatedCompanyNames.value(), gbk("苏州金木软件有限公司") + "\r\n");
+    EXPECT_EQ(view.events, (std::vector<std::string>{"hidePicture", "clearRows", "disableGenerate",
+                                                     "disableHelp", "enableHelp", "enableGenerate"}));
+}
+
 TEST_F(GenerateCommand, EachRunDrawsFromThePoolOfItsOwnLength) {
     view.commandForm.mode = GenerationMode::SmartOne;
     view.form.nameLengthIndex = 0;
