@@ -150,8 +150,27 @@ private slots:
         QCOMPARE(messages.size(), std::size_t(1));
         QCOMPARE(ui::toQString(messages[0].text), qs("'地区前缀'内含非中文字符'ab',是否清除?"));
         QCOMPARE(ui::toQString(messages[0].title), qs("询问"));
+        QCOMPARE(messages[0].icon, ui::MessageIcon::Question);
+        QCOMPARE(messages[0].buttons, ui::MessageButtons::YesNo);
         QCOMPARE(w->prefixBox()->text(), qs("苏州"));
         QVERIFY(model()->cellText(0, 1).rfind(gbk("苏州") + model()->cellText(0, 7), 0) == 0);
+    }
+
+    void combinationModeRefusesFourCharactersWithTheListEmptied() {
+        MainWindow* w = open("50");
+        QTest::mouseClick(w->generateButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(runFinished(), 20000);
+        QVERIFY(model()->rowCount() > 0);
+        w->selectCombinationModeTab();
+        w->nameLengthList()->setCurrentIndex(2);
+        QTest::mouseClick(w->generateButton(), Qt::LeftButton);
+        QCOMPARE(messages.size(), std::size_t(1));
+        QCOMPARE(ui::toQString(messages[0].text),
+                 qs("组合模式只支持二字名和三字名！请在<字词限定>选项里修改设置！"));
+        QCOMPARE(ui::toQString(messages[0].title), qs("提示"));
+        QCOMPARE(messages[0].icon, ui::MessageIcon::Information);
+        QCOMPARE(model()->rowCount(), 0);
+        QVERIFY(w->generateButton()->isEnabled());
     }
 
     void incompleteBossNameAnsweredNoPutsTheFocusOnTheSurname() {
