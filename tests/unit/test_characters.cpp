@@ -351,6 +351,20 @@ TEST(CharacterData, TraditionalForms) {
     EXPECT_EQ(toTraditionalChinese(""), "");
     Text mixed = gbk("中华人民共和国 abc 发展") + "\xB0";
     EXPECT_EQ(toTraditionalChinese(mixed).size(), mixed.size());
+    // Mixed one-byte and double-byte texts: ASCII bytes stay in place, each character is
+    // replaced by a character, a cut character at the end stays as it is.
+    const std::pair<Text, Text> cases[] = {
+        {gbk("a国b"), gbk("a國b")},
+        {gbk("1苏2州3"), gbk("1蘇2州3")},
+        {gbk("国") + "\xB9", gbk("國") + "\xB9"},
+        {"x\xB9", "x\xB9"},
+        {gbk("发展-有限公司"), gbk("發展-有限公司")},
+        {gbk("ＡＢ国"), gbk("ＡＢ國")},
+    };
+    for (const auto& [text, traditional] : cases) {
+        EXPECT_EQ(toTraditionalChinese(text), traditional) << platform::toUtf8(text);
+        EXPECT_EQ(toTraditionalChinese(text).size(), text.size()) << platform::toUtf8(text);
+    }
 }
 
 TEST(CharacterData, Pinyin) {
@@ -390,6 +404,168 @@ TEST(CharacterData, NumberLuck) {
     EXPECT_EQ(half, 19);
     EXPECT_EQ(bad, 28);
     EXPECT_EQ(embeddedTables().numberLuckTable.size(), 516u);
+}
+
+// The carried tables in the forms the lookups read: every entry parsed from its first byte to
+// the last, the telling first and last rows, CR LF lines and the number table byte for byte.
+namespace format {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits at p (advancing p); -1 when none.
+int digitsAt(std::string_view t, std::size_t& p) {
+    std::size_t start = p;
+    while (p < t.size() && isDigit(t[p])) ++p;
+    return p == start ? -1 : platform::readCount(t.substr(start, p - start));
+}
+
+bool takeCharacter(std::string_view t, std::size_t& p, Text& out) {
+    if (!platform::isDoubleByteAt(t, p)) return false;
+    out = Text(t.substr(p, 2));
+    p += 2;
+    return true;
+}
+
+bool take(std::string_view t, std::size_t& p, std::string_view what) {
+    if (t.substr(p, what.size()) != what) return false;
+    p += what.size();
+    return true;
+}
+
+}  // namespace format
+
+TEST(CharacterData, NumberLuckTableByteForByte) {
+    const int good[] = {1,  3,  5,  6,  7,  8,  11, 13, 15, 16, 17, 18, 21, 23, 24, 25, 29,
+                        31, 32, 33, 35, 37, 39, 41, 45, 47, 48, 52, 63, 65, 67, 68, 73, 81};
+    const int half[] = {26, 27, 30, 38, 40, 42, 43, 50, 51, 53, 55, 57, 58, 61, 71, 75, 77, 78, 80};
+    const int bad[] = {2,  4,  9,  10, 12, 14, 19, 20, 22, 28, 34, 36, 44, 46,
+                       49, 54, 56, 59, 60, 62, 64, 66, 69, 70, 72, 74, 76, 79};
+    std::vector<Text> verdict(82);
+    for (int n : good) verdict[n] = gbk("吉");
+    for (int n : half) verdict[n] = gbk("半吉");
+    for (int n : bad) verdict[n] = gbk("凶");
+    Text expected = "|";
+    for (int n = 1; n <= 81; ++n) {
+        ASSERT_FALSE(verdict[n].empty()) << n;
+        expected += platform::decimalText(n) + "|" + verdict[n] + "|";
+    }
+    EXPECT_EQ(expected.size(), 516u);
+    EXPECT_EQ(embeddedTables().numberLuckTable, expected);
+    for (int n = 1; n <= 81; ++n)
+        EXPECT_EQ(rateNumberLuck(n), verdict[n] == gbk("吉") ? 100 : verdict[n] == gbk("凶") ? 98 : 99) << n;
+}
+
+TEST(CharacterData, KangxiTableForms) {
+    using namespace format;
+    const TableTexts& t = embeddedTables();
+    const Text tick = gbk("√");
+
+    // "√" + character + "|" + count + "|", back to back, no character twice, counts 1 to 24.
+    std::set<Text> common;
+    {
+        std::string_view c = t.commonKangxiStrokes;
+        std::size_t p = 0;
+        int outsideGb2312 = 0;
+        while (p < c.size()) {
+            Text ch;
+            ASSERT_TRUE(take(c, p, tick) && takeCharacter(c, p, ch) && take(c, p, "|")) << p;
+            int n = digitsAt(c, p);
+            ASSERT_TRUE(take(c, p, "|")) << p;
+            EXPECT_TRUE(n >= 1 && n <= 24) << platform::toUtf8(ch) << " " << n;
+            EXPECT_TRUE(common.insert(ch).second) << platform::toUtf8(ch);
+            outsideGb2312 += countSimplifiedStrokes(ch) < 0;
+        }
+        EXPECT_EQ(outsideGb2312, 2);
+        EXPECT_TRUE(common.count(gbk("珺")) && common.count(gbk("玥")));
+        EXPECT_EQ(c.substr(0, gbk("√健|11|√柏|9|√金|8|").size()), gbk("√健|11|√柏|9|√金|8|"));
+        EXPECT_TRUE(c.ends_with(gbk("√罐|24|")));
+    }
+    // "√" + simplified + "|" + traditional + "|" + count + "|"; no simplified character twice,
+    // none of them in the common table.
+    {
+        std::string_view s = t.simplifiedTraditionalStrokes;
+        std::set<Text> keys;
+        std::size_t p = 0;
+        while (p < s.size()) {
+            Text ch, traditional;
+            ASSERT_TRUE(take(s, p, tick) && takeCharacter(s, p, ch) && take(s, p, "|") &&
+                        takeCharacter(s, p, traditional) && take(s, p, "|"))
+                << p;
+            int n = digitsAt(s, p);
+            ASSERT_TRUE(take(s, p, "|")) << p;
+            EXPECT_GE(n, 4) << platform::toUtf8(ch);
+            EXPECT_TRUE(keys.insert(ch).second) << platform::toUtf8(ch);
+            EXPECT_FALSE(common.count(ch)) << platform::toUtf8(ch);
+        }
+        EXPECT_EQ(s.substr(0, gbk("√轩|軒|10|√泽|澤|17|").size()), gbk("√轩|軒|10|√泽|澤|17|"));
+        EXPECT_TRUE(platform::containsText(s, gbk("√国|國|11|")));
+        EXPECT_TRUE(s.ends_with(gbk("√鹦|鸚|28|")));
+    }
+    // Five bytes an entry: the character, the count in two bytes (two digits, or one digit with
+    // a blank before or after it, or a digit and a carriage return), one separator (a blank or
+    // a line feed); the last entry without its separator.
+    {
+        std::string_view l = t.kangxiStrokeList;
+        ASSERT_EQ(l.size() % 5, 4u);
+        for (std::size_t p = 0; p < l.size(); p += 5) {
+            ASSERT_TRUE(platform::isLeadByte(l[p])) << p;
+            char a = l[p + 2], b = l[p + 3];
+            bool count = (isDigit(a) && isDigit(b)) || (a == ' ' && isDigit(b)) ||
+                         (isDigit(a) && (b == ' ' || b == '\r'));
+            EXPECT_TRUE(count) << p;
+            if (p + 4 < l.size()) {
+                EXPECT_TRUE(l[p + 4] == ' ' || l[p + 4] == '\n') << p;
+            }
+        }
+        EXPECT_EQ(l.substr(0, gbk("啊16 阿13 埃10 挨11 ").size()), gbk("啊16 阿13 埃10 挨11 "));
+    }
+}
+
+TEST(CharacterData, ElementGroupForms) {
+    using namespace format;
+    const TableTexts& t = embeddedTables();
+    std::string_view f = t.fiveElementGroups;
+    // CR LF lines only, and an empty line at the end.
+    ASSERT_TRUE(f.ends_with("\r\n\r\n"));
+    EXPECT_FALSE(f.ends_with("\r\n\r\n\r\n"));
+    EXPECT_EQ(platform::countOccurrences(f, "\n"), platform::countOccurrences(f, "\r\n"));
+    EXPECT_EQ(platform::countOccurrences(f, "\r"), platform::countOccurrences(f, "\r\n"));
+    std::vector<Text> lines = platform::splitText(f.substr(0, f.size() - 4), "\r\n");
+    ASSERT_FALSE(lines.empty());
+
+    const Text open = gbk("“"), close = gbk("”："), blank = gbk("　");
+    int group = 0;
+    std::set<Text> elements(elementCharacters().begin(), elementCharacters().end());
+    for (const Text& line : lines) {
+        std::string_view s = line;
+        if (s.starts_with("{")) {
+            ++group;
+            EXPECT_EQ(line, "{" + platform::decimalText(group) + "}");
+            continue;
+        }
+        ASSERT_GT(group, 0) << "a line before the first group header";
+        // Segments "“" + element + "”：" + characters, separated by full-width blanks.
+        std::size_t p = 0;
+        for (;;) {
+            Text element, ch;
+            ASSERT_TRUE(take(s, p, open) && takeCharacter(s, p, element) && take(s, p, close))
+                << platform::toUtf8(line);
+            EXPECT_TRUE(elements.count(element)) << platform::toUtf8(line);
+            int characters = 0;
+            while (p < s.size() && s.substr(p, 2) != blank) {
+                ASSERT_TRUE(takeCharacter(s, p, ch)) << platform::toUtf8(line);
+                EXPECT_TRUE(ch != open && ch != close.substr(0, 2) && ch != gbk("”"));
+                ++characters;
+            }
+            EXPECT_GT(characters, 0) << platform::toUtf8(line);
+            if (p == s.size()) break;
+            ASSERT_TRUE(take(s, p, blank));
+        }
+    }
+    EXPECT_GE(group, 30);
+    EXPECT_TRUE(f.starts_with("{1}\r\n"));
+    EXPECT_EQ(t.kangxiStrokeGroups, withoutElementLabels(f));
+    EXPECT_FALSE(platform::containsText(t.kangxiStrokeGroups, open));
 }
 
 TEST(CharacterData, AttributesOfOneCharacter) {
