@@ -50,13 +50,16 @@ Text pathFromNative(const std::string& native) { return gbk(native); }
 
 std::optional<std::string> readFileBytes(const Text& path) {
     std::string native = nativePath(path);
-    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking open: a pipe or device standing at the path must not hang the reader; only
+    // plain files are read.
+    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -75,8 +78,10 @@ std::optional<std::string> readFileBytes(const Text& path) {
 
 bool writeFileBytes(const Text& path, std::string_view bytes) {
     std::string native = nativePath(path);
-    int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Non-blocking open, as for reading: a pipe at the path fails instead of hanging.
+    int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return false;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     bool ok = writeAll(fd, bytes);
     ok = (::close(fd) == 0) && ok;
     return ok;

@@ -108,7 +108,11 @@ bool writeProfileText(const Text& file, const Text& section, const Text& key,
                       const std::optional<Text>& value) {
     if (file.empty() || section.empty() || key.empty()) return false;
     std::lock_guard lock(profileMutex());
-    auto lines = parse(readFileBytes(file).value_or(std::string()));
+    auto existing = readFileBytes(file);
+    // A file that is there but cannot be read is left alone: rewriting it from nothing would
+    // lose every other key in it.
+    if (!existing && fileExists(file)) return false;
+    auto lines = parse(existing.value_or(std::string()));
     auto [begin, end] = findSection(lines, section);
     // A value is one line of the file: a line break in it (a text pasted into a one-line box)
     // ends it, as a one-line box keeps only the first line, so it can never start a section

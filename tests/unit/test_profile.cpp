@@ -1,5 +1,6 @@
 // Settings files: the profile semantics the program relies on, and bad files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -134,6 +135,18 @@ TEST_F(ProfileTest, AnUnwritableFileReportsFailureAndLeavesNoTemporaryBehind) {
     const Text folder = getTempDirectory() + "nofolder/";
     EXPECT_FALSE(writeProfileText(folder + "x.ini", "Tavimere", "a", Text("1")));
     EXPECT_EQ(readProfileText(folder + "x.ini", "Tavimere", "a", "DEF"), "DEF");
+}
+
+TEST_F(ProfileTest, AFileThatCannotBeReadIsNotRewrittenFromNothing) {
+    // Something that is there but is no readable file (root reads any plain file, so a pipe
+    // stands in for a file without read permission) is not replaced by a one-key file.
+    ASSERT_EQ(mkfifo(nativePath(file).c_str(), 0600), 0);
+    EXPECT_EQ(read("a"), "DEF");  // and reading it does not wait for a writer
+    EXPECT_FALSE(writeFileBytes(file, "x"));
+    EXPECT_FALSE(writeProfileText(file, "Tavimere", "a", Text("1")));
+    struct stat st {};
+    ASSERT_EQ(stat(nativePath(file).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace
