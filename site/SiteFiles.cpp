@@ -1,5 +1,7 @@
 #include "SiteFiles.h"
 
+#include "platform/Files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,26 +84,10 @@ std::string contentTypeFor(const fs::path& file) {
 
 std::optional<std::string> readWholeFile(const fs::path& file) {
     // The path is already resolved; O_NOFOLLOW keeps a link swapped in meanwhile from
-    // leading elsewhere.
+    // leading elsewhere. Only a plain file is read.
     int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
+    std::optional<std::string> bytes = platform::readOpenFile(fd);
     ::close(fd);
     return bytes;
 }

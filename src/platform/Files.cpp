@@ -48,30 +48,32 @@ Text withSlash(const std::string& native) { return appendBackslash(pathFromNativ
 std::string nativePath(const Text& gbkPath) { return toUtf8(gbkPath); }
 Text pathFromNative(const std::string& native) { return gbk(native); }
 
-std::optional<std::string> readFileBytes(const Text& path) {
-    std::string native = nativePath(path);
-    // Non-blocking open: a pipe or device standing at the path must not hang the reader; only
-    // plain files are read.
-    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
+std::optional<std::string> readOpenFile(int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+    return bytes;
+}
+
+std::optional<std::string> readFileBytes(const Text& path) {
+    std::string native = nativePath(path);
+    // Non-blocking open: a pipe or device standing at the path must not hang the reader; only
+    // plain files are read (readOpenFile refuses anything else before reading).
+    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::optional<std::string> bytes = readOpenFile(fd);
     ::close(fd);
     return bytes;
 }

@@ -15,6 +15,9 @@ Text pathFromNative(const std::string& native);
 
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> readFileBytes(const Text& path);
+// The whole content of an open descriptor, read from its current position to the end, or
+// nothing when it is not a plain file or a read fails. The descriptor stays open.
+std::optional<std::string> readOpenFile(int fd);
 // Writes the bytes, replacing the file (directly, not atomically). True on success.
 bool writeFileBytes(const Text& path, std::string_view bytes);
 // Writes the bytes into a file created anew: whatever stands under the name (a file or a

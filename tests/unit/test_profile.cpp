@@ -1,6 +1,8 @@
 // Settings files: the profile semantics the program relies on, and bad files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -147,6 +149,24 @@ TEST_F(ProfileTest, AFileThatCannotBeReadIsNotRewrittenFromNothing) {
     struct stat st {};
     ASSERT_EQ(stat(nativePath(file).c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(ProfileTest, AnOpenFileIsReadFromItsPositionToTheEndAndStaysOpen) {
+    put("[Tavimere]\r\na=1\r\n");
+    int fd = ::open(nativePath(file).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(readOpenFile(fd), std::optional<std::string>("[Tavimere]\r\na=1\r\n"));
+    EXPECT_EQ(readOpenFile(fd), std::optional<std::string>(""));  // at the end now
+    ASSERT_EQ(::lseek(fd, 12, SEEK_SET), 12);
+    EXPECT_EQ(readOpenFile(fd), std::optional<std::string>("a=1\r\n"));
+    EXPECT_EQ(::close(fd), 0);
+
+    // A pipe is no plain file: nothing is read from it, and it is not waited on.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    EXPECT_EQ(readOpenFile(ends[0]), std::nullopt);
+    EXPECT_EQ(::close(ends[0]), 0);
+    EXPECT_EQ(::close(ends[1]), 0);
 }
 
 }  // namespace
