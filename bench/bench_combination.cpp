@@ -14,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "FormOnlyRunView.h"
 #include "engine/combination/CombinationRun.h"
 #include "engine/filter/NameFilter.h"
 #include "engine/generation/RunView.h"
@@ -26,23 +27,11 @@ using platform::gbk;
 namespace {
 
 // Counts the rows, or keeps them like the list model does; every other call is dropped.
-class KeepingView : public RunView {
+class KeepingView : public bench::FormOnlyRunView {
 public:
     explicit KeepingView(bool keep = true) : keep_(keep) {}
     std::vector<NameRow> rows;
     std::size_t count = 0;
-    RunForm form;
-    RunForm readForm() override { return form; }
-    void writeLimitingText(int, const Text&) override {}
-    void writePrefix(const Text&) override {}
-    void writeSuffix(const Text&) override {}
-    bool ask(const Text&) override { return false; }
-    void focusFirstLimitingBox() override {}
-    void setButtonVisible(RunButton, bool) override {}
-    void setButtonEnabled(RunButton, bool) override {}
-    void setGenerateCaption(const Text&) override {}
-    void setProgressVisible(bool) override {}
-    void setProgress(int) override {}
     void clearRows() override {
         rows.clear();
         count = 0;
@@ -51,8 +40,6 @@ public:
         count += batch.size();
         if (keep_) rows.insert(rows.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
     }
-    void setListEnabled(bool) override {}
-    void setStatusText(const Text&) override {}
 
 private:
     bool keep_;

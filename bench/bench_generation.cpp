@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "FormOnlyRunView.h"
 #include "engine/characters/CharacterKnowledge.h"
 #include "engine/generation/RunFrame.h"
 #include "engine/generation/SmartModeOne.h"
@@ -22,25 +23,11 @@ namespace {
 constexpr int kDraws = 2000;
 constexpr int kPoolCharacters = 400;  // about the size of the character pool the site delivers
 
-class NullRunView : public engine::RunView {
+class NullRunView : public bench::FormOnlyRunView {
 public:
-    engine::RunForm form;
     std::size_t rows = 0;
-    engine::RunForm readForm() override { return form; }
-    void writeLimitingText(int, const Text&) override {}
-    void writePrefix(const Text&) override {}
-    void writeSuffix(const Text&) override {}
-    bool ask(const Text&) override { return false; }
-    void focusFirstLimitingBox() override {}
-    void setButtonVisible(engine::RunButton, bool) override {}
-    void setButtonEnabled(engine::RunButton, bool) override {}
-    void setGenerateCaption(const Text&) override {}
-    void setProgressVisible(bool) override {}
-    void setProgress(int) override {}
     void clearRows() override { rows = 0; }
     void appendRows(std::vector<NameRow> batch) override { rows += batch.size(); }
-    void setListEnabled(bool) override {}
-    void setStatusText(const Text&) override {}
 };
 
 Text characterPool() {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "FormOnlyRunView.h"
 #include "engine/combination/CombinationRun.h"
 #include "frame/Globals.h"
 #include "frame/Threads.h"
@@ -23,21 +24,9 @@ using platform::gbk;
 namespace {
 
 // The window's side of a run, reduced to the list: rows go to the model on the window thread.
-class ListOnlyView : public RunView {
+class ListOnlyView : public bench::FormOnlyRunView {
 public:
     ListOnlyView(QObject* context, ui::ResultListModel& model) : context_(context), model_(model) {}
-    RunForm form;
-    RunForm readForm() override { return form; }
-    void writeLimitingText(int, const Text&) override {}
-    void writePrefix(const Text&) override {}
-    void writeSuffix(const Text&) override {}
-    bool ask(const Text&) override { return false; }
-    void focusFirstLimitingBox() override {}
-    void setButtonVisible(RunButton, bool) override {}
-    void setButtonEnabled(RunButton, bool) override {}
-    void setGenerateCaption(const Text&) override {}
-    void setProgressVisible(bool) override {}
-    void setProgress(int) override {}
     void clearRows() override {
         ui::postToGui(context_, [m = &model_] { m->clear(); });
     }
@@ -45,8 +34,6 @@ public:
         auto batch = std::make_shared<std::vector<NameRow>>(std::move(rows));
         ui::postToGui(context_, [m = &model_, batch] { m->appendRows(std::move(*batch)); });
     }
-    void setListEnabled(bool) override {}
-    void setStatusText(const Text&) override {}
 
 private:
     QObject* context_;
