@@ -16,6 +16,7 @@
 #include "frame/Threads.h"
 #include "frame/windows/MainWindow.h"
 #include "frame/windows/MainWindowRunView.h"
+#include "support/MainWindowCase.h"
 #include "support/QtTestMain.h"
 #include "support/SiteProcess.h"
 #include "support/TestHome.h"
@@ -29,27 +30,19 @@ using platform::gbk;
 using platform::Text;
 using ui::qs;
 
-class GenerationSiteTest : public QObject {
+class GenerationSiteTest : public QObject, test::MainWindowCase {
     Q_OBJECT
 
     std::unique_ptr<test::SiteProcess> site;
-    std::unique_ptr<MainWindow> window;
-    std::vector<ui::MessageRecord> messages;
 
-    ui::ResultListModel* model() const { return frame::MainWindowRunView::of(window.get())->model(); }
     bool runFinished() const {
         return !frame::threadRunning(frame::globals().generatorThreadHandle) &&
                window->generateButton()->isEnabled() && window->generateButton()->text() == qs("立即起名");
     }
     // Opens the window and stores the site's generation data, as the start-up thread does.
     MainWindow* openWithSiteData() {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        if (!waitForStartupThread(window->generateButton())) qFatal("start-up thread did not finish");
-        window->surnameBox()->setText(qs("张"));
-        window->givenNameBox()->setText(qs("三"));
-        window->prefixBox()->setText(qs("苏州"));
-        window->suffixBox()->setText(qs("软件有限公司"));
+        openWindow();
+        fillInForm();
         for (int p = 1; p <= 4; ++p) window->limitBox(p)->clear();
         return window.get();
     }
@@ -72,19 +65,9 @@ private slots:
     }
     void cleanupTestCase() { site.reset(); }
     void init() {
-        test::resetTestHome();
-        frame::initializeGlobals();
-        messages.clear();
-        ui::setMessageHook([this](const ui::MessageRecord& m) {
-            messages.push_back(m);
-            return ui::MessageAnswer::Yes;
-        });
+        start([](const ui::MessageRecord&) { return ui::MessageAnswer::Yes; });
     }
-    void cleanup() {
-        window.reset();
-        frame::stopAllThreads();
-        ui::setMessageHook({});
-    }
+    void cleanup() { finish(); }
 
     void smartModeOneFromTheSitesPools() {
         MainWindow* w = openWithSiteData();

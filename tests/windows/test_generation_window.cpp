@@ -15,6 +15,7 @@
 #include "frame/Threads.h"
 #include "frame/windows/MainWindow.h"
 #include "frame/windows/MainWindowRunView.h"
+#include "support/MainWindowCase.h"
 #include "support/QtTestMain.h"
 #include "support/TestHome.h"
 #include "ui/FormControls.h"
@@ -49,44 +50,23 @@ void publishGenerationData(const char* namesPerRun) {
 
 }  // namespace
 
-class GenerationWindowTest : public QObject {
+class GenerationWindowTest : public QObject, test::MainWindowCase {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> window;
-    std::vector<ui::MessageRecord> messages;
-
     MainWindow* open(const char* namesPerRun) {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        if (!waitForStartupThread(window->generateButton())) qFatal("start-up thread did not finish");
+        openWindow();
         publishGenerationData(namesPerRun);
-        window->surnameBox()->setText(qs("张"));
-        window->givenNameBox()->setText(qs("三"));
-        window->prefixBox()->setText(qs("苏州"));
-        window->suffixBox()->setText(qs("软件有限公司"));
+        fillInForm();
         return window.get();
     }
-    ui::ResultListModel* model() const { return frame::MainWindowRunView::of(window.get())->model(); }
     bool runFinished() const {
         return !frame::threadRunning(frame::globals().generatorThreadHandle) &&
                window->generateButton()->isEnabled() && window->generateButton()->text() == qs("立即起名");
     }
 
 private slots:
-    void init() {
-        test::resetTestHome();
-        frame::initializeGlobals();
-        messages.clear();
-        ui::setMessageHook([this](const ui::MessageRecord& m) {
-            messages.push_back(m);
-            return m.buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::Yes : ui::MessageAnswer::Ok;
-        });
-    }
-    void cleanup() {
-        window.reset();
-        frame::stopAllThreads();
-        ui::setMessageHook({});
-    }
+    void init() { start(test::yesToQuestions); }
+    void cleanup() { finish(); }
 
     void smartModeOneFillsTheListAndRestoresTheWindow() {
         MainWindow* w = open("2000");

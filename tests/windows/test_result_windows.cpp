@@ -23,6 +23,7 @@
 #include "frame/Threads.h"
 #include "frame/windows/MainWindow.h"
 #include "frame/windows/MainWindowRunView.h"
+#include "support/MainWindowCase.h"
 #include "support/QtTestMain.h"
 #include "support/TestHome.h"
 #include "ui/Gbk.h"
@@ -35,25 +36,16 @@ using platform::gbk;
 using platform::Text;
 using ui::qs;
 
-class ResultWindowsTest : public QObject {
+class ResultWindowsTest : public QObject, test::MainWindowCase {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> window;
-    std::vector<ui::MessageRecord> messages;
-
     MainWindow* open() {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        if (!waitForStartupThread(window->generateButton())) qFatal("start-up thread did not finish");
+        openWindow();
         frame::globals().twoCharNamePool.publish(gbk("岚禾嘉信"));
-        window->surnameBox()->setText(qs("张"));
-        window->givenNameBox()->setText(qs("三"));
-        window->prefixBox()->setText(qs("苏州"));
-        window->suffixBox()->setText(qs("软件有限公司"));
+        fillInForm();
         window->selectCombinationModeTab();
         return window.get();
     }
-    ui::ResultListModel* model() const { return frame::MainWindowRunView::of(window.get())->model(); }
     std::vector<Text> bodies() const {
         std::vector<Text> out;
         for (int r = 0; r < model()->rowCount(); ++r) out.push_back(model()->cellText(r, 7));
@@ -82,20 +74,8 @@ class ResultWindowsTest : public QObject {
     engine::FilterWindow* filterWindow() const { return window->findChild<engine::FilterWindow*>(); }
 
 private slots:
-    void init() {
-        test::resetTestHome();
-        frame::initializeGlobals();
-        messages.clear();
-        ui::setMessageHook([this](const ui::MessageRecord& m) {
-            messages.push_back(m);
-            return m.buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::Yes : ui::MessageAnswer::Ok;
-        });
-    }
-    void cleanup() {
-        window.reset();
-        frame::stopAllThreads();
-        ui::setMessageHook({});
-    }
+    void init() { start(test::yesToQuestions); }
+    void cleanup() { finish(); }
 
     void combinationRunFillsTheList() {
         MainWindow* w = open();
