@@ -23,6 +23,15 @@ std::vector<Text> fourByteUnits(std::string_view pool) {
     return units;
 }
 
+// The 4-byte units of a pool, kept in the run's `cache` (split from the pool on the first
+// call of a run), with the thread's generator reseeded: answers how many units a draw may
+// pick from, 0 when there is none.
+int reseededUnitCount(std::vector<Text>& cache, std::string_view pool) {
+    if (cache.empty()) cache = fourByteUnits(pool);
+    platform::threadRandom().seed();
+    return static_cast<int>(std::min<std::size_t>(cache.size(), INT32_MAX));
+}
+
 // The unit at a random position from 1 to the number of units of a pool read in units of
 // `unit` bytes; the pool is not split, the unit is cut out at its position.
 Text randomUnit(std::string_view pool, std::size_t unit) {
@@ -82,21 +91,17 @@ Text pickPoolCharacter() {
 
 Text pickPoolWord(std::string_view pool) {
     auto& cache = frame::globals().wordPoolCache;
-    if (cache.empty()) cache = fourByteUnits(pool);
+    const int n = reseededUnitCount(cache, pool);
+    if (n == 0) return {};
     auto& random = platform::threadRandom();
-    random.seed();
-    if (cache.empty()) return {};
-    const int n = static_cast<int>(std::min<std::size_t>(cache.size(), INT32_MAX));
     return cache[static_cast<std::size_t>(random.position(n) - 1)];
 }
 
 Text composeNameBody(std::string_view pool, std::int32_t length) {
     auto& cache = frame::globals().bodyUnitCache;
-    if (cache.empty()) cache = fourByteUnits(pool);
+    const int n = reseededUnitCount(cache, pool);
+    if (n == 0) return {};
     auto& random = platform::threadRandom();
-    random.seed();
-    if (cache.empty()) return {};
-    const int n = static_cast<int>(std::min<std::size_t>(cache.size(), INT32_MAX));
     switch (length) {
         case 2:
             return cache[static_cast<std::size_t>(random.position(n) - 1)];
