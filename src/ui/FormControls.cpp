@@ -138,4 +138,12 @@ void PartStatusBar::paintEvent(QPaintEvent*) {
     }
 }
 
+QProgressBar* newProgressBar(QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    return bar;
+}
+
 }  // namespace tavimere::ui

@@ -1,10 +1,11 @@
 #pragma once
 // Small controls the form-built windows share: picture buttons, clickable transparent labels
-// and a status bar with fixed parts.
+// a status bar with fixed parts and the forms' progress bar.
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QLabel>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QProxyStyle>
 #include <QStatusBar>
 #include <QStringList>
@@ -77,6 +78,9 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+// The progress bar of the forms: positions 0 to 100, at 0, without the percentage text.
+QProgressBar* newProgressBar(QWidget* parent);
 
 // A status bar made of parts of fixed widths, laid from the left; parts that do not fit are
 // cut off at the right edge.

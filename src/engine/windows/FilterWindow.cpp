@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "frame/Globals.h"
+#include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
 
@@ -178,14 +179,7 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent) {
         w = l;
         break;
     }
-    case Kind::Progress: {
-        auto* p = new QProgressBar(parent);
-        p->setRange(0, 100);
-        p->setValue(0);
-        p->setTextVisible(false);
-        w = p;
-        break;
-    }
+    case Kind::Progress: w = ui::newProgressBar(parent); break;
     case Kind::Button: w = new QPushButton(qs(s.text), parent); break;
     }
     w->setObjectName(qs(s.name));

@@ -13,6 +13,7 @@
 #include "frame/Clock.h"
 #include "frame/Globals.h"
 #include "platform/Profile.h"
+#include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
 
@@ -124,15 +125,10 @@ FiveElementWindow::FiveElementWindow(QWidget* owner) : QWidget(owner, Qt::Window
                 w = button;
                 break;
             }
-            case Kind::Progress: {
+            case Kind::Progress:
                 // A thin rule under the input rows.
-                auto* bar = new QProgressBar(this);
-                bar->setTextVisible(false);
-                bar->setRange(0, 100);
-                bar->setValue(0);
-                w = bar;
+                w = ui::newProgressBar(this);
                 break;
-            }
             case Kind::Report: {
                 auto* box = new QPlainTextEdit(this);
                 box->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -307,14 +307,9 @@ QWidget* createControl(const ControlSpec& spec, QWidget* container) {
         case Kind::Radio:
             w = new QRadioButton(text, container);
             break;
-        case Kind::Progress: {
-            auto* p = new QProgressBar(container);
-            p->setRange(0, 100);
-            p->setValue(0);
-            p->setTextVisible(false);
-            w = p;
+        case Kind::Progress:
+            w = ui::newProgressBar(container);
             break;
-        }
         case Kind::HLine:
         case Kind::VLine: {
             auto* f = new QFrame(container);
