@@ -138,6 +138,12 @@ void PartStatusBar::paintEvent(QPaintEvent*) {
     }
 }
 
+QLabel* newTransparentLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
 QProgressBar* newProgressBar(QWidget* parent) {
     auto* bar = new QProgressBar(parent);
     bar->setRange(0, 100);

@@ -1,6 +1,6 @@
 #pragma once
 // Small controls the form-built windows share: picture buttons, clickable transparent labels
-// a status bar with fixed parts and the forms' progress bar.
+// a status bar with fixed parts, the forms' transparent label and progress bar.
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QLabel>
@@ -79,6 +79,8 @@ private:
     bool pressed_ = false;
 };
 
+// The forms' transparent label: the text over whatever lies behind it, no background.
+QLabel* newTransparentLabel(const QString& text, QWidget* parent);
 // The progress bar of the forms: positions 0 to 100, at 0, without the percentage text.
 QProgressBar* newProgressBar(QWidget* parent);
 

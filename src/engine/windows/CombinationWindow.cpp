@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "engine/combination/CombinationCharacters.h"
+#include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
 
@@ -57,9 +58,8 @@ CombinationWindow::CombinationWindow(QWidget* owner, std::function<void()> start
     picture->setGeometry(18, 218, 20, 20);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(20, 20));
 
-    auto* hint = new QLabel(qs("请输入要用于取名的汉字。格式随意，软件会智能提取汉字。"), this);
+    auto* hint = ui::newTransparentLabel(qs("请输入要用于取名的汉字。格式随意，软件会智能提取汉字。"), this);
     hint->setObjectName(qs("透明标签1"));
-    hint->setAttribute(Qt::WA_TranslucentBackground);
     hint->setGeometry(44, 220, 480, 18);
 
     auto* confirm = new QPushButton(qs("确定(&O)"), this);

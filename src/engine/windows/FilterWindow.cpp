@@ -173,12 +173,7 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent) {
         break;
     }
     case Kind::Edit: w = new QLineEdit(parent); break;
-    case Kind::Label: {
-        auto* l = new QLabel(qs(s.text), parent);
-        l->setAttribute(Qt::WA_TranslucentBackground);
-        w = l;
-        break;
-    }
+    case Kind::Label: w = ui::newTransparentLabel(qs(s.text), parent); break;
     case Kind::Progress: w = ui::newProgressBar(parent); break;
     case Kind::Button: w = new QPushButton(qs(s.text), parent); break;
     }

@@ -106,12 +106,9 @@ FiveElementWindow::FiveElementWindow(QWidget* owner) : QWidget(owner, Qt::Window
     for (const ControlRow& c : kControls) {
         QWidget* w = nullptr;
         switch (c.kind) {
-            case Kind::Label: {
-                auto* label = new QLabel(ui::qs(c.text), this);
-                label->setAttribute(Qt::WA_TranslucentBackground);
-                w = label;
+            case Kind::Label:
+                w = ui::newTransparentLabel(ui::qs(c.text), this);
                 break;
-            }
             case Kind::Edit:
                 w = new QLineEdit(this);
                 break;
