@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "MedianReporter.h"
 #include "FormOnlyRunView.h"
 #include "engine/characters/CharacterKnowledge.h"
 #include "engine/generation/RunFrame.h"
@@ -121,23 +122,12 @@ void BM_LiteralSmartModeOneRun(benchmark::State& state) {
 BENCHMARK(BM_SmartModeOneRun)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiteralSmartModeOneRun)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                medianMs[r.run_name.function_name] = r.GetAdjustedRealTime();  // in ms
-    }
-    std::map<std::string, double> medianMs;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    MedianReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     auto fast = reporter.medianMs.find("BM_SmartModeOneRun");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "MedianReporter.h"
 #include "ui/ResultListModel.h"
 
 using namespace tavimere;
@@ -64,16 +65,6 @@ void BM_ModelFill100000Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelFill100000Rows)->Repetitions(7)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median") medianMs[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> medianMs;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,7 +72,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    MedianReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     auto it = reporter.medianMs.find("BM_ModelFill100000Rows");
