@@ -208,18 +208,23 @@ TEST_F(SmartModeOne, LimitingCharacters) {
         frame::globals().poolCharacterCache.clear();
         engine::generateSmartModeOneNames(v);
         ASSERT_FALSE(v.rows.empty());
-        if (c.maxRows >= 0) EXPECT_EQ(static_cast<int>(v.rows.size()), c.maxRows);
+        if (c.maxRows >= 0) {
+            EXPECT_EQ(static_cast<int>(v.rows.size()), c.maxRows);
+        }
         const Text pool = c.length == 2 ? frame::globals().twoCharNamePool.value()
                                         : frame::globals().characterPool.value();
         for (const auto& body : v.bodies()) {
             EXPECT_EQ(body.size(), c.bodyBytes);
             EXPECT_EQ(body.rfind(gbk(c.mustStart), 0), 0u);
-            if (std::string(c.a3) == "金" && c.length == 3)
+            if (std::string(c.a3) == "金" && c.length == 3) {
                 EXPECT_EQ(body.substr(4), gbk("金"));
-            if (std::string(c.a1) == "金木")  // 金木 followed by the second drawn character
+            }
+            if (std::string(c.a1) == "金木") {  // 金木 followed by the second drawn character
                 EXPECT_NE(pool.find(body.substr(4)), Text::npos);
-            if (std::string(c.a3) == "金" && c.length == 2)
+            }
+            if (std::string(c.a3) == "金" && c.length == 2) {
                 for (const auto& u : units(body)) EXPECT_NE(pool.find(u), Text::npos);
+            }
         }
     }
 }

@@ -213,11 +213,15 @@ TEST_F(SmartModeTwo, DrawCountsFromTheNamesPerRunText) {
         tickReads = 0;
         engine::generateSmartModeTwoNames(v);
         EXPECT_EQ(tickReads.load(), 1 + c.draws);
-        if (c.draws == 0) EXPECT_TRUE(v.rows.empty());
-        if (std::string(c.text) == "1580.9")
+        if (c.draws == 0) {
+            EXPECT_TRUE(v.rows.empty());
+        }
+        if (std::string(c.text) == "1580.9") {
             for (const auto& body : v.bodies()) EXPECT_TRUE(isWord(body));
-        if (c.length == 2)  // the pair pool is built all the same
+        }
+        if (c.length == 2) {  // the pair pool is built all the same
             EXPECT_NE(std::find(v.progress.begin(), v.progress.end(), 100), v.progress.end());
+        }
         EXPECT_EQ(v.caption, gbk("立即起名"));
         EXPECT_EQ(v.status, engine::closingHint());
     }

@@ -33,7 +33,7 @@ class CombinationWindowTest : public QObject {
     CombinationWindow* open() {
         window_ = std::make_unique<CombinationWindow>(nullptr, [this] { ++runs_; });
         window_->show();
-        QTest::qWaitForWindowExposed(window_.get());
+        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("combination window not exposed");
         return window_.get();
     }
     template <typename T = QWidget>

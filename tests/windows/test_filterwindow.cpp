@@ -36,7 +36,7 @@ class FilterWindowTest : public QObject {
     FilterWindow* open(int nameLengthIndex, std::array<Text, 4> limits = {}) {
         window_ = new FilterWindow(nullptr, {nameLengthIndex, limits}, hooks());
         window_->show();
-        QTest::qWaitForWindowExposed(window_);
+        if (!QTest::qWaitForWindowExposed(window_)) qWarning("filter window not exposed");
         return window_;
     }
     template <typename T = QWidget>
