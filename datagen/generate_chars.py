@@ -241,12 +241,29 @@ def main():
     own_form = {c for c, (count, _) in corrections.items() if count == "self"}
 
     def kangxi_raw(c):
+        """The strokes of the traditional form as written today, plus what its radical lacks
+        against the full Kangxi radical (氵 for 水 +1, 艹 for 艸 +3, 阝 for 阜 +5, ...).
+
+        The radical comes from kRSKangXi (else kRSUnicode). The residual strokes that tell how
+        the radical is written come from kRSUnicode, which counts them as kTotalStrokes does.
+        kRSKangXi's residual is where the Kangxi dictionary files the character: one too low for
+        some (斌 政 紫 泰 ...), but higher where a component had more strokes in the old writing
+        (成 7, 研 11, 餅 17), so the count is the larger of the two."""
         t = c if c in own_form else traditional.get(c, c)
-        rs = rsk.get(t, {}).get("kRSKangXi") or irg.get(t, {}).get("kRSUnicode")
-        if rs is None:
+        total = irg.get(t, {}).get("kTotalStrokes")
+        rs_k = rsk.get(t, {}).get("kRSKangXi")
+        rs_u = irg.get(t, {}).get("kRSUnicode")
+        if total is None or (rs_k or rs_u) is None:
             return None
-        rad, res = parse_rs(rs)
-        return radical_strokes(rad) + res
+        total = int(total.split(" ")[0])
+        rad, res = parse_rs(rs_k or rs_u)
+        filed = radical_strokes(rad) + res
+        if rs_u:
+            rad_u, res_u = parse_rs(rs_u)
+            if rad_u == rad:
+                res = res_u
+        written_radical = total - res
+        return max(filed, total + max(0, radical_strokes(rad) - written_radical))
 
     kangxi = {}
     kangxi_unknown = []
@@ -259,10 +276,10 @@ def main():
     applied = []
     for c, (count, reason) in corrections.items():
         if count == "self":
-            rule = traditional.get(c, c)
-            t = rsk.get(rule, {}).get("kRSKangXi") or irg.get(rule, {}).get("kRSUnicode")
-            rad, res = parse_rs(t)
-            applied.append("%s %d->%d (%s)" % (c, radical_strokes(rad) + res, kangxi[c], reason))
+            own_form.discard(c)
+            by_rule = kangxi_raw(c)
+            own_form.add(c)
+            applied.append("%s %d->%d (%s)" % (c, by_rule, kangxi[c], reason))
             continue
         applied.append("%s %s->%d (%s)" % (c, kangxi.get(c), count, reason))
         kangxi[c] = count

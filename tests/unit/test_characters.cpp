@@ -1,6 +1,8 @@
 // Character knowledge: the lookup rules on small tables written here, then the real tables.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include "engine/characters/CharacterKnowledge.h"
@@ -302,6 +304,38 @@ TEST(CharacterData, KangxiStrokes) {
             Text ch{static_cast<char>(b1), static_cast<char>(b2)};
             EXPECT_GT(countKangxiStrokes(ch), 0) << std::hex << b1 << b2;
         }
+}
+
+// The count is never below the strokes of the character as written: a character that is its
+// own traditional form counts at least its simplified strokes (the corrections list, read from
+// the generator's input, is the only exception). And the characters whose Kangxi filing is one
+// stroke short count their full strokes.
+TEST(CharacterData, KangxiCountsNeverBelowTheWrittenStrokes) {
+    frame::globals().kangxiStrokeOverrides.clear();
+    const char* source = std::getenv("TAVIMERE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream list(std::string(source) + "/datagen/kangxi_corrections.txt");
+    ASSERT_TRUE(list.good());
+    std::set<Text> corrected;
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        corrected.insert(gbk(line.substr(0, line.find('\t'))));
+    }
+    ASSERT_GE(corrected.size(), 20u);
+    int ownForms = 0;
+    for (int b1 = 0xB0; b1 <= 0xF7; ++b1)
+        for (int b2 = 0xA1; b2 <= 0xFE; ++b2) {
+            if (b1 == 0xD7 && b2 >= 0xFA) continue;
+            Text ch{static_cast<char>(b1), static_cast<char>(b2)};
+            if (toTraditionalChinese(ch) != ch || corrected.count(ch)) continue;
+            ++ownForms;
+            EXPECT_GE(countKangxiStrokes(ch), countSimplifiedStrokes(ch)) << platform::toUtf8(ch);
+        }
+    EXPECT_GT(ownForms, 4000);
+    const std::pair<const char*, std::int32_t> fullStrokes[] = {
+        {"斌", 12}, {"政", 9}, {"紫", 12}, {"泰", 10}, {"兴", 16}, {"致", 10}, {"御", 12}, {"毓", 14},
+    };
+    for (const auto& [ch, count] : fullStrokes) EXPECT_EQ(countKangxiStrokes(gbk(ch)), count) << ch;
 }
 
 TEST(CharacterData, KangxiCorrectionsFromGlobals) {
