@@ -187,6 +187,176 @@ QImage listPlaceholder() {
     return image;
 }
 
+// --- the toolbar "工具条1": 24 x 24 icons on a transparent ground -----------------------------
+
+QImage iconCanvas() {
+    QImage image(24, 24, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QLinearGradient vertical(const QRectF& r, QColor top, QColor bottom) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
+// "使用帮助": a blue disc with a question mark.
+QImage helpIcon() {
+    QImage image = iconCanvas();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(1.5, 1.5, 21, 21);
+    p.setPen(QPen(QColor(0x1F, 0x5F, 0xB8), 1));
+    p.setBrush(vertical(disc, QColor(0x6C, 0xAE, 0xF0), QColor(0x24, 0x6A, 0xC8)));
+    p.drawEllipse(disc);
+    p.setFont(uiFont(17, true));
+    p.setPen(Qt::white);
+    p.drawText(disc.adjusted(0, 1, 0, 0), Qt::AlignCenter, QStringLiteral("?"));
+    return image;
+}
+
+// "名字分析": a sheet with a small bar chart under a magnifying glass.
+QImage evaluationIcon() {
+    QImage image = iconCanvas();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF sheet(2.5, 1.5, 15, 19);
+    p.setPen(QPen(QColor(0x7A, 0x86, 0x96), 1));
+    p.setBrush(QColor(0xFD, 0xFD, 0xFD));
+    p.drawRect(sheet);
+    p.setPen(Qt::NoPen);
+    const QColor bars[3] = {QColor(0xE8, 0x5A, 0x4F), QColor(0x5C, 0xB8, 0x5C), QColor(0x3B, 0x8F, 0xD9)};
+    const qreal heights[3] = {6, 10, 8};
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(bars[i]);
+        p.drawRect(QRectF(5 + i * 4, 17 - heights[i], 3, heights[i]));
+    }
+    p.setPen(QPen(QColor(0x45, 0x45, 0x45), 2.2));
+    p.setBrush(QColor(255, 255, 255, 90));
+    p.drawEllipse(QPointF(15.5, 14.5), 4.5, 4.5);
+    p.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(18.8, 17.8), QPointF(22, 21));
+    return image;
+}
+
+// "重名查询": two name cards, one over the other, marked with an equals sign.
+QImage duplicatesIcon() {
+    QImage image = iconCanvas();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF back(1.5, 2.5, 15, 11), front(7.5, 9.5, 15, 11);
+    p.setPen(QPen(QColor(0x8A, 0x6D, 0x1E), 1));
+    p.setBrush(vertical(back, QColor(0xFF, 0xE7, 0x9A), QColor(0xF0, 0xC2, 0x40)));
+    p.drawRoundedRect(back, 2, 2);
+    p.setPen(QPen(QColor(0x1F, 0x5F, 0xB8), 1));
+    p.setBrush(vertical(front, QColor(0xCF, 0xE4, 0xFB), QColor(0x8D, 0xBA, 0xEE)));
+    p.drawRoundedRect(front, 2, 2);
+    p.setPen(QPen(QColor(0xC0, 0x28, 0x28), 2));
+    p.drawLine(QPointF(11.5, 13.5), QPointF(18.5, 13.5));
+    p.drawLine(QPointF(11.5, 16.5), QPointF(18.5, 16.5));
+    return image;
+}
+
+// "在线字典": an open red book with the character 字.
+QImage dictionaryIcon() {
+    QImage image = iconCanvas();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF cover(2.5, 2.5, 19, 19);
+    p.setPen(QPen(QColor(0x8E, 0x1B, 0x1B), 1));
+    p.setBrush(vertical(cover, QColor(0xE0, 0x4A, 0x3C), QColor(0xA8, 0x22, 0x1E)));
+    p.drawRoundedRect(cover, 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF5, 0xE6, 0xC8));
+    p.drawRect(QRectF(5, 18, 16, 2));
+    p.setFont(uiFont(13, true));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2.5, 1.5, 19, 17), Qt::AlignCenter, QStringLiteral("字"));
+    return image;
+}
+
+// "常用文档": two pages with lines of text, a folded corner on the front one.
+QImage documentsIcon() {
+    QImage image = iconCanvas();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x80, 0x8A, 0x98), 1));
+    p.setBrush(QColor(0xE6, 0xEB, 0xF1));
+    p.drawRect(QRectF(7.5, 1.5, 13, 17));
+    QPainterPath page;
+    page.moveTo(3.5, 5.5);
+    page.lineTo(12.5, 5.5);
+    page.lineTo(16.5, 9.5);
+    page.lineTo(16.5, 22.5);
+    page.lineTo(3.5, 22.5);
+    page.closeSubpath();
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+    p.drawLine(QPointF(12.5, 5.5), QPointF(12.5, 9.5));
+    p.drawLine(QPointF(12.5, 9.5), QPointF(16.5, 9.5));
+    p.setPen(QPen(QColor(0x3B, 0x8F, 0xD9), 1));
+    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(6, 12.5 + i * 2.5), QPointF(14, 12.5 + i * 2.5));
+    return image;
+}
+
+// "退出": a door with an arrow leaving it.
+QImage quitIcon() {
+    QImage image = iconCanvas();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF door(3.5, 2.5, 11, 19);
+    p.setPen(QPen(QColor(0x6B, 0x42, 0x1E), 1));
+    p.setBrush(vertical(door, QColor(0xC8, 0x8A, 0x4E), QColor(0x8E, 0x5A, 0x2C)));
+    p.drawRect(door);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF5, 0xD0, 0x4C));
+    p.drawEllipse(QPointF(12, 12.5), 1.2, 1.2);
+    p.setPen(QPen(QColor(0xC6, 0x28, 0x28), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(13, 12), QPointF(21.5, 12));
+    p.drawLine(QPointF(18.5, 8.5), QPointF(22, 12));
+    p.drawLine(QPointF(18.5, 15.5), QPointF(22, 12));
+    return image;
+}
+
+// --- the region picker ------------------------------------------------------------------------
+
+// "图片框2": a small location pin before the panel's title.
+QImage regionPin() {
+    QImage image(10, 11, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath pin;
+    pin.moveTo(5, 10.5);
+    pin.cubicTo(1, 6, 0.5, 4.8, 0.5, 4.5);
+    pin.arcTo(QRectF(0.5, 0.5, 9, 8.5), 180, -180);
+    pin.cubicTo(9.5, 4.8, 9, 6, 5, 10.5);
+    p.setPen(QPen(QColor(0xA8, 0x1E, 0x1E), 1));
+    p.setBrush(QColor(0xE0, 0x3C, 0x31));
+    p.drawPath(pin);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(5, 4.5), 1.6, 1.6);
+    return image;
+}
+
+// "图形按钮姓氏选择框": a button picture with the caption 关闭.
+QImage regionCloseButton() {
+    QImage image = canvas(71, 22, kWindow);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0.5, 0.5, 70, 21);
+    p.setPen(QPen(QColor(0x6F, 0x8F, 0xB8), 1));
+    p.setBrush(vertical(r, QColor(0xFB, 0xFD, 0xFF), QColor(0xD3, 0xE2, 0xF4)));
+    p.drawRoundedRect(r, 4, 4);
+    p.setFont(uiFont(12));
+    p.setPen(QColor(0x1D, 0x3F, 0x6E));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("关闭"));
+    return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,5 +378,9 @@ int main(int argc, char** argv) {
     }
     ok = ok && save(sizeToggle(), "size-toggle.png") &&
          save(listPlaceholder(), "list-placeholder.png");
+    ok = ok && save(helpIcon(), "toolbar-help.png") && save(evaluationIcon(), "toolbar-evaluation.png") &&
+         save(duplicatesIcon(), "toolbar-duplicates.png") && save(dictionaryIcon(), "toolbar-dictionary.png") &&
+         save(documentsIcon(), "toolbar-documents.png") && save(quitIcon(), "toolbar-quit.png");
+    ok = ok && save(regionPin(), "region-pin.png") && save(regionCloseButton(), "region-close.png");
     return ok ? 0 : 1;
 }

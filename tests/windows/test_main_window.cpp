@@ -90,7 +90,7 @@ class MainWindowTest : public QObject {
     MainWindow* openAtDesignSize() {
         storeBeforeStart({{"位置A", "0"}});
         MainWindow* w = open();
-        w->resize(MainWindow::kDesignWidth, MainWindow::kDesignHeight);
+        w->resize(w->designSize());
         QCoreApplication::processEvents();
         return w;
     }
@@ -115,7 +115,8 @@ private slots:
 
     void grabAtDesignSize() {
         MainWindow* w = openAtDesignSize();
-        QCOMPARE(w->size(), QSize(754, 553));
+        // At the design size the client area is the one the form was designed on.
+        QCOMPARE(w->client()->size(), QSize(MainWindow::kDesignClientWidth, MainWindow::kDesignClientHeight));
         QVERIFY(w->listPlaceholder()->isVisible());
         const QString path = QString::fromStdString(test::binaryDir()) + "/main-window.png";
         QVERIFY(w->grab().save(path));
@@ -223,7 +224,7 @@ private slots:
         QFETCH(QRect, design);
         QFETCH(QString, sides);
         MainWindow* w = openAtDesignSize();
-        for (const QSize size : {QSize(754, 553), QSize(1024, 700), QSize(800, 600)}) {
+        for (const QSize size : {w->designSize(), QSize(1024, 700), QSize(800, 600)}) {
             w->resize(size);
             QCoreApplication::processEvents();
             auto* c = w->findChild<QWidget*>(name);
@@ -738,13 +739,14 @@ private slots:
         QVERIFY(w->listPlaceholder()->isVisible());
         QCOMPARE(w->listPlaceholder()->geometry(), w->resultList()->geometry());
         QVERIFY(!w->listPlaceholder()->isEnabled());
-        w->resize(755, 553);
+        const QSize design = w->designSize();
+        w->resize(design + QSize(1, 0));
         QCoreApplication::processEvents();
         QVERIFY(!w->listPlaceholder()->isVisible());
-        w->resize(754, 554);
+        w->resize(design + QSize(0, 1));
         QCoreApplication::processEvents();
         QVERIFY(!w->listPlaceholder()->isVisible());
-        w->resize(754, 553);
+        w->resize(design);
         QCoreApplication::processEvents();
         QVERIFY(w->listPlaceholder()->isVisible());
     }
@@ -755,8 +757,8 @@ private slots:
         w->setResultListModel(model);
         QVERIFY(w->listPlaceholder()->isVisible());  // rows without a name do not count
         model->appendRow({new QStandardItem("1"), new QStandardItem(qs("苏州岚禾软件有限公司"))});
-        w->resize(760, 560);
-        w->resize(754, 553);
+        w->resize(w->designSize() + QSize(6, 7));
+        w->resize(w->designSize());
         QCoreApplication::processEvents();
         QVERIFY(!w->listPlaceholder()->isVisible());
         model->setData(model->index(0, 1), QString());

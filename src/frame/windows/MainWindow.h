@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class QTimer;
+class QToolBar;
 
 namespace tavimere::ui {
 class PartStatusBar;
@@ -46,6 +47,11 @@ public:
     // The top row of the client area (0,0 .. 746 x 36) holds the toolbar "工具条1", anchored
     // to the left, top and right edges; the form starts below it.
     static constexpr int kToolbarRowHeight = 36;
+
+    // The window's size at design (the frame not counted): the designed client area with the
+    // menu bar and the status bar as this window draws them. The placeholder picture shows
+    // only at this size.
+    QSize designSize() const;
 
     // Creates the controls and runs the created handler (identity, data directory, settings
     // file, anchoring, form restore, placement). The caller shows the window.
@@ -78,6 +84,7 @@ public:
     ui::PictureButton* modeTab(int number) const;  // "图形按钮m1".."图形按钮m3"
     ui::ClickLabel* sizeToggleLabel() const;     // "透明标签4" (receives the size toggle's clicks)
     QTimer* endTimer() const { return endTimer_; }  // "结束时钟"
+    QToolBar* mainToolbar() const { return toolbar_; }  // "工具条1"
 
     // Part 1 of "状态条1", where every text of the program goes.
     void setStatusText(const QString& text);
@@ -128,6 +135,8 @@ public:
 
     // Menu "退出": closes the window (the closing steps run first).
     void closeMainWindow();
+    // A click on "透明标签4": a maximised window becomes normal, any other is maximised.
+    void toggleMainWindowMaximised();
     // The timer "结束时钟" fired: the program ends with exit code 0, without the closing steps.
     void exitOnEndTimer();
 
@@ -161,6 +170,7 @@ private:
     T* control(const char* name) const;
 
     QWidget* client_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
     ui::PartStatusBar* status_ = nullptr;
     QTimer* endTimer_ = nullptr;
     MainWindowStartupView* startupView_ = nullptr;
