@@ -1,6 +1,8 @@
 // The byte rules of GBK text: searching, cutting, splitting, case, numbers, random draws.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
 #include <thread>
 
 #include "platform/text/Text.h"
@@ -52,6 +54,13 @@ TEST(TextSearch, FindTable) {
         {"across a character boundary", gbk("中外"), Text("\xD0\xCD"), Case::Exact, -1},
         {"chinese", gbk("中外重要节日"), gbk("重要"), Case::Exact, 5},
         {"longer than text", "ab", "abc", Case::Exact, -1},
+        // A match ends on a character boundary too: a needle that stops on a lead byte does not
+        // match the first half of a character.
+        {"lead-byte needle against a character", "\xB0\xA1", "\xB0", Case::Exact, -1},
+        {"lead-byte needle, case ignored", "\xB0\xA1", "\xB0", Case::IgnoreAscii, -1},
+        {"needle ending on a lead byte", "a\xB0\xA1", "a\xB0", Case::Exact, -1},
+        {"lead-byte needle finds a lone last byte", "\xB0\xA1\xB0", "\xB0", Case::Exact, 3},
+        {"lead-byte needle after a character", gbk("中") + "a\xB0", "a\xB0", Case::Exact, 3},
     };
     for (const auto& c : cases) EXPECT_EQ(findText(c.text, c.marker, c.cs), c.expected) << c.name;
 }
@@ -143,6 +152,18 @@ TEST(TextHalfWidth, FullWidthAsciiFormsOnly) {
     for (const auto& c : cases) EXPECT_EQ(toHalfWidth(c.text), c.expected) << c.name;
 }
 
+TEST(TextSearch, ReplaceAndCountNeverCutACharacter) {
+    const Text text = gbk("啊阿啊");  // B0A1 B0A2 B0A1
+    EXPECT_EQ(replaceAll(text, "\xB0", "x"), text);
+    EXPECT_EQ(removeAll(text, "\xB0"), text);
+    EXPECT_EQ(countOccurrences(text, "\xB0"), 0);
+    EXPECT_EQ(replaceAll(text, gbk("啊"), "x"), "x" + gbk("阿") + "x");
+    EXPECT_EQ(takeTextAfter(text, "\xB0"), "");
+    EXPECT_EQ(takeTextBefore(text, "\xB0"), "");
+    // A lone lead byte at the very end is a character of its own and can be matched.
+    EXPECT_EQ(replaceAll(text + "\xB0", "\xB0", "x"), text + "x");
+}
+
 TEST(TextNumbers, ReadTable) {
     struct C {
         Text text;
@@ -198,6 +219,20 @@ TEST(RandomGenerator, EachThreadStartsAtOne) {
     std::uint32_t other = 0;
     std::thread([&] { other = threadRandom().state(); }).join();
     EXPECT_EQ(other, 1u);
+}
+
+TEST(TextNumbers, ReadWithTheDecimalPointWhateverTheLocale) {
+    // A locale with a decimal comma must not change how the program reads its texts: the
+    // update check compares versions such as "22.8".
+    const char* before = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = before ? before : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed (scripts/setup makes it)";
+    EXPECT_DOUBLE_EQ(readNumber("22.8"), 22.8);
+    EXPECT_DOUBLE_EQ(readNumber("2.5"), 2.5);
+    EXPECT_DOUBLE_EQ(readNumber("1580.9"), 1580.9);
+    EXPECT_DOUBLE_EQ(readNumber("2,5"), 2.0);  // the comma ends the number here as anywhere
+    EXPECT_EQ(readCount("7.9"), 7);
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -90,8 +91,10 @@ bool matchesAt(std::string_view text, std::size_t i, std::string_view marker, Ca
         auto t = static_cast<unsigned char>(text[i + k]);
         auto m = static_cast<unsigned char>(marker[k]);
         if (isLeadByte(t) && i + k + 1 < text.size()) {
-            if (t != m) return false;
-            if (k + 1 < marker.size() &&
+            // A double-byte character of the text is matched whole or not at all: a marker
+            // that ends on its lead byte would leave half a character behind the match.
+            if (k + 1 >= marker.size()) return false;
+            if (t != m ||
                 static_cast<unsigned char>(text[i + k + 1]) != static_cast<unsigned char>(marker[k + 1]))
                 return false;
             k += 2;
@@ -320,8 +323,14 @@ double readNumber(std::string_view text) {
             i = j;
         }
     }
-    std::string number(text.substr(start, i - start));
-    double v = std::strtod(number.c_str(), nullptr);
+    // from_chars reads with the C locale's decimal point whatever the user's locale is (strtod
+    // would read "22.8" as 22 under a locale with a decimal comma). It takes no "+" sign.
+    std::string_view number = text.substr(start, i - start);
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    double v = 0.0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), v);
+    (void)end;
+    if (error != std::errc()) return 0.0;  // beyond the range of a double
     return std::isfinite(v) ? v : 0.0;
 }
 
