@@ -77,6 +77,22 @@ TEST(RunFrameRows, AffixAttributesIgnoreAnOddLastByteAndCountNonHanziAsMinusOne)
     EXPECT_EQ(engine::computeAffixAttributes("").simplifiedStrokes, 0);
 }
 
+TEST(RunFrameRows, AffixKangxiSumsIgnoreImplausibleCorrections) {
+    // Corrections arrive from the network: counts near the int range must not reach the sums
+    // (two of them would overflow a 32-bit total).
+    frame::initializeGlobals();
+    const Text affix = gbk("苏州苏州");
+    const std::int32_t builtIn = engine::computeAffixAttributes(affix).kangxiStrokes;
+    const std::int32_t zhou = engine::countKangxiStrokes(gbk("州"));
+    ASSERT_GT(builtIn, 0);
+    frame::globals().kangxiStrokeOverrides.publish(gbk("苏-2147483647/州-2147483647/"));
+    EXPECT_EQ(engine::computeAffixAttributes(affix).kangxiStrokes, builtIn);
+    frame::globals().kangxiStrokeOverrides.publish(gbk("苏--2147483648/州-99/"));
+    EXPECT_EQ(engine::computeAffixAttributes(affix).kangxiStrokes,
+              builtIn - 2 * zhou + 2 * 99);
+    frame::globals().kangxiStrokeOverrides.clear();
+}
+
 TEST(RunFrameRows, ProgressTextsCutAndRoundHalvesAwayFromZero) {
     struct Case { double done, total; int position; const char* caption; };
     const Case cases[] = {

@@ -79,9 +79,17 @@ std::int32_t countKangxiStrokes(const TableTexts& t, std::string_view overrides,
                                 std::string_view character) {
     if (character.empty()) return 0;
     if (!overrides.empty()) {
+        // The first item of the character with a plausible count counts; an item whose count
+        // is no stroke count is passed over, and one without its "/" counts 0.
         Text marker = Text(character) + "-";
-        std::size_t p = find(overrides, marker);
-        if (p != std::string_view::npos) return countUpTo(overrides, p + marker.size(), "/");
+        for (std::size_t p = find(overrides, marker); p != std::string_view::npos;
+             p = find(overrides, marker, p + marker.size())) {
+            std::size_t from = p + marker.size();
+            std::size_t e = find(overrides, "/", from);
+            if (e == std::string_view::npos) return 0;
+            std::int32_t count = readCount(overrides.substr(from, e - from));
+            if (isPlausibleStrokeCount(count)) return count;
+        }
     }
     const Text keyed = platform::gbk("√") + Text(character) + "|";
     std::size_t p = find(t.commonKangxiStrokes, keyed);

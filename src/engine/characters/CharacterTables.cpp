@@ -128,7 +128,15 @@ void indexKeyedEntries(std::string_view text, std::vector<std::int32_t>& value,
 OverrideIndex::OverrideIndex(std::string_view overrides) {
     forEachCharacter(overrides, [&](std::size_t i, std::uint16_t key) {
         if (i + 2 >= overrides.size() || overrides[i + 2] != '-' || counts_.count(key)) return;
-        counts_.emplace(key, countUpTo(overrides, i + 3, '/'));
+        std::size_t end = nextByte(overrides, '/', i + 3);
+        if (end == std::string_view::npos) {
+            counts_.emplace(key, 0);  // an item cut off before its "/" counts 0
+            return;
+        }
+        // An implausible count (a corrupt or hostile correction) is passed over: a later
+        // item of the character, or the built-in tables, answer instead.
+        std::int32_t count = readCount(overrides.substr(i + 3, end - (i + 3)));
+        if (isPlausibleStrokeCount(count)) counts_.emplace(key, count);
     });
 }
 

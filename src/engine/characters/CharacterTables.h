@@ -72,7 +72,15 @@ int getCharacterAttributes(const TableTexts& t, std::string_view overrides,
 
 }  // namespace reference
 
-// The Kangxi corrections text indexed: the count of the first item of each character.
+// A stroke count a correction may carry. Corrections come from the network; a count outside
+// this range would only corrupt sums (and could overflow them), so such an item is ignored.
+inline constexpr std::int32_t kMaxPlausibleStrokeCount = 99;
+inline bool isPlausibleStrokeCount(std::int32_t count) {
+    return count >= 1 && count <= kMaxPlausibleStrokeCount;
+}
+
+// The Kangxi corrections text indexed: the count of the first item of each character whose
+// count is plausible (an item without its "/" counts 0).
 class OverrideIndex {
 public:
     explicit OverrideIndex(std::string_view overrides);
