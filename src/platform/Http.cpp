@@ -21,12 +21,22 @@ bool curlReady() {
     return ready;
 }
 
-std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* body) {
+struct Body {
+    std::string bytes;
+    std::size_t limit = 0;
+};
+
+std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* target) {
+    auto* body = static_cast<Body*>(target);
+    const std::size_t n = size * count;
+    // Answering fewer bytes than offered makes curl end the transfer with an error: a body
+    // past its bound is dropped as soon as it passes it, whatever the server announced.
+    if (n > body->limit - body->bytes.size()) return 0;
     try {
-        static_cast<std::string*>(body)->append(data, size * count);
-        return size * count;
+        body->bytes.append(data, n);
+        return n;
     } catch (...) {
-        return 0;  // out of memory: curl ends the transfer with an error
+        return 0;  // out of memory: the same
     }
 }
 
@@ -45,7 +55,7 @@ struct ListDeleter {
 
 std::string httpGetBytes(const std::string& url) { return httpGetBytes(url, HttpCancelCheck{}); }
 
-std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelled) {
+std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelled, std::size_t maxBytes) {
     if (!curlReady()) return {};
     std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
     if (!handle) return {};
@@ -62,7 +72,8 @@ std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelle
     }
     std::unique_ptr<curl_slist, ListDeleter> headers(list);
 
-    std::string body;
+    Body body;
+    body.limit = maxBytes;
     bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
               curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
               curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
@@ -71,6 +82,8 @@ std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelle
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collectBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    // A body announced longer than the bound is refused before any of it is read.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for resolver time-outs in threads
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(h, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
@@ -84,7 +97,7 @@ std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelle
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, &cancelled);
     }
     if (curl_easy_perform(h) != CURLE_OK) return {};
-    return body;
+    return std::move(body.bytes);
 }
 
 }  // namespace tavimere::platform

@@ -1,10 +1,14 @@
 // httpGetBytes over libcurl against the stand-in site and against bare loopback servers.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -114,6 +118,86 @@ TEST_F(HttpTest, ACancelCheckAbandonsAServerThatNeverAnswers) {
     cancel.store(true);
     caller.join();  // returns long before the 60 s limit
     EXPECT_EQ(body, "");
+}
+
+// A loopback server that answers one connection with a body that never ends (no length,
+// 64 KiB blocks) until the client goes away; bounded at 1 GiB and 30 s so that a client
+// which keeps reading still ends the test.
+class EndlessServer {
+public:
+    EndlessServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listener_, 4) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            throw std::runtime_error("EndlessServer: cannot listen");
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~EndlessServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    // Body bytes the client took before it went away (valid after the call returned).
+    std::size_t sent() const { return sent_.load(); }
+
+private:
+    void serve() {
+        int c = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c < 0) return;
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
+        bool ok = ::send(c, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size());
+        const std::string block(65536, 'x');
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ok && sent_.load() < (std::size_t{1} << 30) && std::chrono::steady_clock::now() < end) {
+            ssize_t n = ::send(c, block.data(), block.size(), MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent_.fetch_add(static_cast<std::size_t>(n));
+        }
+        ::close(c);
+    }
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<std::size_t> sent_{0};
+    std::thread thread_;
+};
+
+TEST_F(HttpTest, AnEndlessBodyIsCutAtTheBoundAndAnswersNothing) {
+    EndlessServer endless;
+    constexpr std::size_t kBound = 1024 * 1024;
+    EXPECT_EQ(httpGetBytes(endless.address(), {}, kBound), "");
+    // The transfer stopped soon after the bound: what the kernel buffers hold, not the whole
+    // stream.
+    EXPECT_LT(endless.sent(), 64 * kBound);
+}
+
+TEST_F(HttpTest, TheDefaultBoundStopsAnEndlessBodyToo) {
+    EndlessServer endless;
+    EXPECT_EQ(httpGetBytes(endless.address()), "");
+    EXPECT_LT(endless.sent(), 4 * platform::kDefaultHttpBodyLimit);
+}
+
+TEST_F(HttpTest, ABodyUpToTheBoundIsAnsweredAndOneByteMoreIsNot) {
+    const std::string big = file("big.bin");
+    EXPECT_EQ(httpGetBytes(url("big.bin"), {}, big.size()), big);
+    EXPECT_EQ(httpGetBytes(url("big.bin"), {}, big.size() - 1), "");
+    // Announced longer than the bound: refused before the body is read.
+    test::LoopbackServer announced("HTTP/1.1 200 OK\r\nContent-Length: 5000000\r\n\r\nabc");
+    EXPECT_EQ(httpGetBytes(announced.address(), {}, 1000), "");
+    // Without a length (chunked), counted as it arrives.
+    test::LoopbackServer chunked(
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+        "5\r\nabcde\r\n5\r\nfghij\r\n0\r\n\r\n");
+    EXPECT_EQ(httpGetBytes(chunked.address(), {}, 10), "abcdefghij");
+    test::LoopbackServer chunkedLong(
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+        "5\r\nabcde\r\n5\r\nfghij\r\n0\r\n\r\n");
+    EXPECT_EQ(httpGetBytes(chunkedLong.address(), {}, 9), "");
 }
 
 TEST_F(HttpTest, SeveralThreadsAtOnce) {
