@@ -1,11 +1,16 @@
 #include "platform/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <new>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -48,11 +53,19 @@ Text withSlash(const std::string& native) { return appendBackslash(pathFromNativ
 std::string nativePath(const Text& gbkPath) { return toUtf8(gbkPath); }
 Text pathFromNative(const std::string& native) { return gbk(native); }
 
-std::optional<std::string> readOpenFile(int fd) {
+std::optional<std::string> readOpenFile(int fd, std::size_t limit) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size > limit) return std::nullopt;
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    // The announced size is only a hint (a sparse or growing file): reserve what a read of
+    // ordinary size needs and let the loop count.
+    try {
+        bytes.reserve(std::min<std::size_t>(size, 64u * 1024 * 1024));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -61,19 +74,24 @@ std::optional<std::string> readOpenFile(int fd) {
             return std::nullopt;
         }
         if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) > limit - bytes.size()) return std::nullopt;  // grew past it
+        try {
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        } catch (const std::bad_alloc&) {
+            return std::nullopt;
+        }
     }
     return bytes;
 }
 
-std::optional<std::string> readFileBytes(const Text& path) {
+std::optional<std::string> readFileBytes(const Text& path, std::size_t limit) {
     std::string native = nativePath(path);
     // Non-blocking open: a pipe or device standing at the path must not hang the reader; only
     // plain files are read (readOpenFile refuses anything else before reading).
     int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::optional<std::string> bytes = readOpenFile(fd);
+    std::optional<std::string> bytes = readOpenFile(fd, limit);
     ::close(fd);
     return bytes;
 }
@@ -99,19 +117,128 @@ bool writeFreshFile(const Text& path, std::string_view bytes) {
     return ok;
 }
 
+namespace {
+
+// The file a path finally names: a symbolic link is followed (relative targets from the
+// link's own folder) until something that is no link, or a missing name, is reached.
+std::string followLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) return path;
+        std::string next(target.data(), static_cast<std::size_t>(n));
+        if (next.empty()) return path;
+        if (next.front() != '/') {
+            std::size_t slash = path.rfind('/');
+            next = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + next;
+        }
+        path = std::move(next);
+    }
+    return path;  // a loop of links: the rename then fails or replaces the last one seen
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+constexpr const char* kTempMarker = ".tmp-";
+constexpr std::size_t kTempSuffixLength = 6;  // mkstemp's XXXXXX
+
+// Removes "<name>.tmp-XXXXXX" files beside the target that a killed writer left behind.
+// With the folder locked no other writer of ours is at work, so every such file is stale;
+// without the lock only those older than a minute are taken (a live writer renames its
+// file within moments of creating it).
+void removeStaleTemporaries(DIR* dir, const std::string& target, bool locked) {
+    const std::size_t slash = target.rfind('/');
+    const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + kTempMarker;
+    const time_t now = ::time(nullptr);
+    while (dirent* e = ::readdir(dir)) {
+        std::string_view name = e->d_name;
+        if (name.size() != prefix.size() + kTempSuffixLength || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (locked || now - st.st_mtime > 60) ::unlinkat(::dirfd(dir), e->d_name, 0);
+    }
+}
+
+// The target's folder, open and locked (flock) against our other writers, in this process
+// or another instance of the program, for the time of one replacement.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) {
+        dir_ = ::opendir(folder.c_str());
+        if (!dir_) return;
+        int r;
+        do {
+            r = ::flock(::dirfd(dir_), LOCK_EX);
+        } while (r != 0 && errno == EINTR);
+        locked_ = r == 0;
+    }
+    ~FolderLock() {
+        if (dir_) ::closedir(dir_);  // closing releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    DIR* dir() const { return dir_; }
+    bool locked() const { return locked_; }
+
+private:
+    DIR* dir_ = nullptr;
+    bool locked_ = false;
+};
+
+// A name "<target>.tmp-XXXXXX" that is free now.
+bool linkUnnamedFile(int fd, const std::string& target, std::string& named) {
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string candidate = target + kTempMarker + "XXXXXX";
+        // mkstemp picks a free random name; it is removed again and the unnamed file linked
+        // there. A race for that name only makes linkat fail and the next attempt run.
+        int probe = ::mkstemp(candidate.data());
+        if (probe < 0) return false;
+        ::close(probe);
+        ::unlink(candidate.c_str());
+        if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            named = std::move(candidate);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool replaceFileAtomically(const Text& path, std::string_view bytes) {
-    std::string native = nativePath(path);
-    std::string temp = native + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const std::string native = followLinks(nativePath(path));
+    FolderLock lock(folderOf(native));
+    if (lock.dir()) removeStaleTemporaries(lock.dir(), native, lock.locked());
     // Keep the permissions an existing file had; a new file gets the usual 0644.
     struct stat st {};
-    mode_t mode = (::stat(native.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
-    ok = ::fchmod(fd, mode) == 0 && ok;
+    const mode_t mode = (::stat(native.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
+
+    std::string temp;
+    bool unnamed = true;
+    int fd = ::open(folderOf(native).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // The file system has no unnamed files: a named temporary as before.
+        unnamed = false;
+        temp = native + kTempMarker + "XXXXXX";
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) return false;
+    }
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ok && ::fchmod(fd, mode) == 0;
+    if (ok && unnamed) ok = linkUnnamedFile(fd, native, temp);
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), native.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    if (!ok && !temp.empty()) ::unlink(temp.c_str());
     return ok;
 }
 

@@ -13,11 +13,15 @@ std::string nativePath(const Text& gbkPath);
 // A file system name (UTF-8) as a GBK path.
 Text pathFromNative(const std::string& native);
 
-// The whole file as bytes, or nothing when it cannot be read.
-std::optional<std::string> readFileBytes(const Text& path);
+inline constexpr std::size_t kNoFileSizeLimit = static_cast<std::size_t>(-1);
+
+// The whole file as bytes, or nothing when it cannot be read or holds more than `limit` bytes.
+std::optional<std::string> readFileBytes(const Text& path, std::size_t limit = kNoFileSizeLimit);
 // The whole content of an open descriptor, read from its current position to the end, or
-// nothing when it is not a plain file or a read fails. The descriptor stays open.
-std::optional<std::string> readOpenFile(int fd);
+// nothing when it is not a plain file, a read fails or it holds more than `limit` bytes (a
+// file announcing more is refused before anything is read or reserved). The descriptor
+// stays open.
+std::optional<std::string> readOpenFile(int fd, std::size_t limit = kNoFileSizeLimit);
 // Writes the bytes, replacing the file (directly, not atomically). True on success.
 bool writeFileBytes(const Text& path, std::string_view bytes);
 // Writes the bytes into a file created anew: whatever stands under the name (a file or a
@@ -27,6 +31,10 @@ bool writeFileBytes(const Text& path, std::string_view bytes);
 bool writeFreshFile(const Text& path, std::string_view bytes);
 // Replaces the file atomically: a temporary file beside it, flushed, then renamed over it,
 // so a crash leaves either the old file or the new one. True on success.
+// A path that is a symbolic link keeps its link: the file it leads to is replaced. The
+// temporary file is unnamed until it is complete (O_TMPFILE), so a process killed while
+// writing leaves nothing behind; where the file system cannot do that, a named one is used
+// and such leftovers of earlier runs (older than a minute) are removed on the next write.
 bool replaceFileAtomically(const Text& path, std::string_view bytes);
 bool fileExists(const Text& path);
 bool removeFile(const Text& path);

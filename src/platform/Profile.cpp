@@ -1,13 +1,15 @@
 #include "platform/Profile.h"
 
+#include <cstdio>
 #include <mutex>
-#include <vector>
 
 #include "platform/Files.h"
 
 namespace tavimere::platform {
 
 namespace {
+
+constexpr auto npos = static_cast<std::size_t>(-1);
 
 // Read-modify-write of a settings file is one step for every thread of the process.
 std::mutex& profileMutex() {
@@ -23,10 +25,12 @@ struct Line {
     bool isKey = false;
 };
 
-std::vector<Line> parse(const std::string& bytes) {
-    std::vector<Line> lines;
+// The lines of the file. False when `cancelled` answered true on the way.
+bool parse(const std::string& bytes, std::vector<Line>& lines, const std::function<bool()>& cancelled = {}) {
     std::size_t start = 0;
+    std::size_t count = 0;
     while (start < bytes.size()) {
+        if (cancelled && ++count % 4096 == 0 && cancelled()) return false;
         std::size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
         Line line;
@@ -49,13 +53,12 @@ std::vector<Line> parse(const std::string& bytes) {
         lines.push_back(std::move(line));
         start = end + 1;
     }
-    return lines;
+    return true;
 }
 
 // Index range [begin, end) of the first section with that name (the lines after its
 // header), or begin == npos.
 std::pair<std::size_t, std::size_t> findSection(const std::vector<Line>& lines, const Text& section) {
-    constexpr auto npos = static_cast<std::size_t>(-1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].isSection || !equalsIgnoreAsciiCase(lines[i].section, section)) continue;
         std::size_t j = i + 1;
@@ -69,12 +72,123 @@ std::size_t findKey(const std::vector<Line>& lines, std::size_t begin, std::size
                     const Text& key) {
     for (std::size_t i = begin; i < end; ++i)
         if (lines[i].isKey && equalsIgnoreAsciiCase(lines[i].key, key)) return i;
-    return static_cast<std::size_t>(-1);
+    return npos;
 }
 
 Text valueOf(const Line& line) {
     std::size_t eq = line.raw.find('=');
     return trimBlanks(line.raw.substr(eq + 1));
+}
+
+Text lookup(const std::vector<Line>& lines, const Text& section, const Text& key, const Text& defaultValue) {
+    Text value = defaultValue;
+    auto [begin, end] = findSection(lines, section);
+    if (begin != npos) {
+        std::size_t k = findKey(lines, begin, end, key);
+        if (k != npos) value = valueOf(lines[k]);
+    }
+    if (value.size() > kProfileValueLimit) value.resize(kProfileValueLimit);
+    return value;
+}
+
+// One write: a value set, or (no value) the key removed.
+struct Edit {
+    Text file;
+    Text section;
+    Text key;
+    std::optional<Text> value;
+};
+
+void applyEdit(std::vector<Line>& lines, const Edit& edit) {
+    auto [begin, end] = findSection(lines, edit.section);
+    // A value is one line of the file: a line break in it (a text pasted into a one-line box)
+    // ends it, as a one-line box keeps only the first line, so it can never start a section
+    // or a key of its own.
+    const Text newLine =
+        edit.value ? edit.key + "=" + edit.value->substr(0, edit.value->find_first_of("\r\n")) : Text();
+    if (begin == npos) {
+        if (!edit.value) return;  // nothing to remove
+        lines.push_back({"[" + edit.section + "]", edit.section, {}, true, false});
+        lines.push_back({newLine, {}, edit.key, false, true});
+        return;
+    }
+    std::size_t k = findKey(lines, begin, end, edit.key);
+    if (!edit.value) {
+        // Every line of the key goes: a second one left behind would be read in its place.
+        while (k != npos) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
+            --end;
+            k = findKey(lines, k, end, edit.key);
+        }
+    } else if (k != npos) {
+        lines[k].raw = newLine;
+    } else {
+        // After the section's last non-blank line.
+        std::size_t at = end;
+        while (at > begin && trimBlanks(lines[at - 1].raw).empty()) --at;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{newLine, {}, edit.key, false, true});
+    }
+}
+
+// The writes of this thread's open batch.
+struct Batch {
+    int depth = 0;
+    std::vector<Edit> edits;
+};
+thread_local Batch batch;
+
+void applyPending(std::vector<Line>& lines, const Text& file) {
+    for (const Edit& e : batch.edits)
+        if (e.file == file) applyEdit(lines, e);
+}
+
+std::optional<std::string> readSettingsFile(const Text& file) { return readFileBytes(file, kProfileFileLimit); }
+
+void reportFailure(const Text& file, const char* why) {
+    std::fprintf(stderr, "tavimere: the settings file \"%s\" was not saved: %s\n", nativePath(file).c_str(), why);
+}
+
+// Applies the edits (all of one file) to the file in one replacement. Called under the lock.
+bool writeEdits(const Text& file, const std::vector<const Edit*>& edits) {
+    auto existing = readSettingsFile(file);
+    // A file that is there but cannot be read (or is far too long to be ours) is left alone:
+    // rewriting it from nothing would lose every other key in it.
+    if (!existing && fileExists(file)) {
+        reportFailure(file, "it cannot be read as a settings file");
+        return false;
+    }
+    std::vector<Line> lines;
+    parse(existing.value_or(std::string()), lines);
+    for (const Edit* e : edits) applyEdit(lines, *e);
+    std::string out;
+    for (const auto& l : lines) {
+        out += l.raw;
+        out += "\r\n";
+    }
+    if (!replaceFileAtomically(file, out)) {
+        reportFailure(file, "writing it failed");
+        return false;
+    }
+    return true;
+}
+
+bool commitPending() {
+    std::vector<Edit> edits = std::move(batch.edits);
+    batch.edits.clear();
+    bool ok = true;
+    std::vector<bool> done(edits.size(), false);
+    std::lock_guard lock(profileMutex());
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        if (done[i]) continue;
+        std::vector<const Edit*> ofFile;
+        for (std::size_t j = i; j < edits.size(); ++j) {
+            if (done[j] || edits[j].file != edits[i].file) continue;
+            ofFile.push_back(&edits[j]);
+            done[j] = true;
+        }
+        ok = writeEdits(edits[i].file, ofFile) && ok;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -85,19 +199,34 @@ Text readProfileText(const Text& file, const Text& section, const Text& key,
     std::optional<std::string> bytes;
     {
         std::lock_guard lock(profileMutex());
-        bytes = readFileBytes(file);
+        bytes = readSettingsFile(file);
     }
-    Text value = defaultValue;
-    if (bytes) {
-        auto lines = parse(*bytes);
-        auto [begin, end] = findSection(lines, section);
-        if (begin != static_cast<std::size_t>(-1)) {
-            std::size_t k = findKey(lines, begin, end, key);
-            if (k != static_cast<std::size_t>(-1)) value = valueOf(lines[k]);
-        }
+    std::vector<Line> lines;
+    if (bytes) parse(*bytes, lines);
+    applyPending(lines, file);
+    return lookup(lines, section, key, defaultValue);
+}
+
+std::optional<std::vector<Text>> readProfileTexts(const Text& file, const Text& section,
+                                                  const std::vector<Text>& keys,
+                                                  const Text& defaultValue,
+                                                  const std::function<bool()>& cancelled) {
+    std::vector<Text> values;
+    if (file.empty() || section.empty()) {
+        values.assign(keys.size(), Text());
+        return values;
     }
-    if (value.size() > kProfileValueLimit) value.resize(kProfileValueLimit);
-    return value;
+    std::optional<std::string> bytes;
+    {
+        std::lock_guard lock(profileMutex());
+        bytes = readSettingsFile(file);
+    }
+    if (cancelled && cancelled()) return std::nullopt;
+    std::vector<Line> lines;
+    if (bytes && !parse(*bytes, lines, cancelled)) return std::nullopt;
+    applyPending(lines, file);
+    for (const Text& key : keys) values.push_back(key.empty() ? Text() : lookup(lines, section, key, defaultValue));
+    return values;
 }
 
 int readProfileNumber(const Text& file, const Text& section, const Text& key, int defaultValue) {
@@ -107,42 +236,22 @@ int readProfileNumber(const Text& file, const Text& section, const Text& key, in
 bool writeProfileText(const Text& file, const Text& section, const Text& key,
                       const std::optional<Text>& value) {
     if (file.empty() || section.empty() || key.empty()) return false;
+    Edit edit{file, section, key, value};
+    if (batch.depth > 0) {
+        batch.edits.push_back(std::move(edit));
+        return true;
+    }
     std::lock_guard lock(profileMutex());
-    auto existing = readFileBytes(file);
-    // A file that is there but cannot be read is left alone: rewriting it from nothing would
-    // lose every other key in it.
-    if (!existing && fileExists(file)) return false;
-    auto lines = parse(existing.value_or(std::string()));
-    auto [begin, end] = findSection(lines, section);
-    // A value is one line of the file: a line break in it (a text pasted into a one-line box)
-    // ends it, as a one-line box keeps only the first line, so it can never start a section
-    // or a key of its own.
-    const Text newLine = value ? key + "=" + value->substr(0, value->find_first_of("\r\n")) : Text();
-    if (begin == static_cast<std::size_t>(-1)) {
-        if (!value) return true;  // nothing to remove
-        lines.push_back({"[" + section + "]", section, {}, true, false});
-        lines.push_back({newLine, {}, key, false, true});
-    } else {
-        std::size_t k = findKey(lines, begin, end, key);
-        if (k != static_cast<std::size_t>(-1)) {
-            if (value)
-                lines[k].raw = newLine;
-            else
-                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
-        } else if (value) {
-            // After the section's last non-blank line.
-            std::size_t at = end;
-            while (at > begin && trimBlanks(lines[at - 1].raw).empty()) --at;
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
-                         Line{newLine, {}, key, false, true});
-        }
-    }
-    std::string out;
-    for (const auto& l : lines) {
-        out += l.raw;
-        out += "\r\n";
-    }
-    return replaceFileAtomically(file, out);
+    return writeEdits(file, {&edit});
 }
+
+ProfileBatch::ProfileBatch() : outermost_(batch.depth == 0) { ++batch.depth; }
+
+ProfileBatch::~ProfileBatch() {
+    if (outermost_) commitPending();
+    --batch.depth;
+}
+
+bool ProfileBatch::commit() { return outermost_ ? commitPending() : true; }
 
 }  // namespace tavimere::platform

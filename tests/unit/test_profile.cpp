@@ -1,10 +1,16 @@
 // Settings files: the profile semantics the program relies on, and bad files.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
 
 #include "TestHome.h"
 #include "platform/Files.h"
@@ -167,6 +173,159 @@ TEST_F(ProfileTest, AnOpenFileIsReadFromItsPositionToTheEndAndStaysOpen) {
     EXPECT_EQ(readOpenFile(ends[0]), std::nullopt);
     EXPECT_EQ(::close(ends[0]), 0);
     EXPECT_EQ(::close(ends[1]), 0);
+}
+
+TEST_F(ProfileTest, RemovingAKeyRemovesEveryLineOfIt) {
+    put("[Tavimere]\r\na=1\r\nb=2\r\na=3\r\nA=4\r\n[X]\r\na=5\r\n");
+    ASSERT_TRUE(writeProfileText(file, "Tavimere", "a", std::nullopt));
+    EXPECT_EQ(read("a"), "DEF");
+    // Only the section named: the other section's key stays.
+    EXPECT_EQ(tavimere::test::readFileBytes(nativePath(file)), "[Tavimere]\r\nb=2\r\n[X]\r\na=5\r\n");
+}
+
+TEST_F(ProfileTest, ABatchWritesItsKeysInOneReplacementAndItsThreadReadsThemMeanwhile) {
+    put("[Tavimere]\r\na=1\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(nativePath(file).c_str(), &before), 0);
+    {
+        ProfileBatch batch;
+        ASSERT_TRUE(writeProfileText(file, "Tavimere", "a", Text("2")));
+        ASSERT_TRUE(writeProfileText(file, "Tavimere", "b", Text("3")));
+        {
+            ProfileBatch inner;  // joins the outer one
+            ASSERT_TRUE(writeProfileText(file, "Tavimere", "c", Text("4")));
+        }
+        ASSERT_TRUE(writeProfileText(file, "Tavimere", "b", std::nullopt));
+        // Nothing written yet: the file is the one from before.
+        EXPECT_EQ(tavimere::test::readFileBytes(nativePath(file)), "[Tavimere]\r\na=1\r\n");
+        EXPECT_EQ(read("a"), "2");  // this thread sees its pending writes
+        EXPECT_EQ(read("b"), "DEF");
+        EXPECT_EQ(read("c"), "4");
+        // Another thread reads the file as it stands.
+        Text seen;
+        std::thread([&] { seen = readProfileText(file, "Tavimere", "a", "DEF"); }).join();
+        EXPECT_EQ(seen, "1");
+    }
+    EXPECT_EQ(tavimere::test::readFileBytes(nativePath(file)), "[Tavimere]\r\na=2\r\nc=4\r\n");
+}
+
+// A child process saves all keys with one value per save, over and over; it is killed at
+// random moments. Every save must land whole: never a mix of two saves, never a leftover
+// temporary file after the next save.
+TEST_F(ProfileTest, AKillDuringASaveLeavesOneWholeSaveAndNoTemporaryFiles) {
+    const std::vector<Text> keys = {gbk("名称字数"), gbk("地区名"), gbk("类别名"), "A1", "A2", "A3",
+                                    "A4", "A5", gbk("位置A"), gbk("选项18"), gbk("选项21"), gbk("选项22")};
+    const std::string folder = std::filesystem::path(nativePath(file)).parent_path().string();
+    std::mt19937 random(12345);
+    constexpr int kKills = 40;
+    for (int kill = 0; kill < kKills; ++kill) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (long n = 0;; ++n) {
+                ProfileBatch save;
+                for (const Text& k : keys) writeProfileText(file, "Tavimere", k, "save" + std::to_string(n));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 3000));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        std::vector<Text> values;
+        for (const Text& k : keys) values.push_back(read(k));
+        for (const Text& v : values) ASSERT_EQ(v, values.front()) << "kill " << kill << ": a mix of two saves";
+    }
+    // The next save clears whatever killed writers left.
+    ASSERT_TRUE(writeProfileText(file, "Tavimere", "A1", Text("x")));
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+TEST_F(ProfileTest, LeftoverTemporaryFilesOfEarlierRunsAreRemovedByTheNextSave) {
+    put("[Tavimere]\r\na=1\r\n");
+    const std::string native = nativePath(file);
+    for (const char* suffix : {".tmp-AbC123", ".tmp-zzzzzz"})
+        tavimere::test::writeFileBytes(native + suffix, "half a save");
+    tavimere::test::writeFileBytes(native + ".tmp-keep", "not ours: other name form");
+    ASSERT_TRUE(writeProfileText(file, "Tavimere", "a", Text("2")));
+    EXPECT_FALSE(std::filesystem::exists(native + ".tmp-AbC123"));
+    EXPECT_FALSE(std::filesystem::exists(native + ".tmp-zzzzzz"));
+    EXPECT_TRUE(std::filesystem::exists(native + ".tmp-keep"));
+    EXPECT_EQ(read("a"), "2");
+}
+
+TEST_F(ProfileTest, ASettingsPathThatIsALinkKeepsItsLinkAndItsTargetIsReplaced) {
+    namespace fs = std::filesystem;
+    const fs::path native = nativePath(file);
+    const fs::path realFolder = native.parent_path() / "real";
+    fs::create_directories(realFolder);
+    struct Case {
+        const char* name;
+        std::string linkTarget;  // as written into the link
+        fs::path target;         // the file it names
+        bool targetExists;
+    } cases[] = {
+        {"absolute", (realFolder / "abs.ini").string(), realFolder / "abs.ini", true},
+        {"relative", "real/rel.ini", realFolder / "rel.ini", true},
+        {"dangling", (realFolder / "new.ini").string(), realFolder / "new.ini", false},
+    };
+    for (const auto& c : cases) {
+        fs::remove(native);
+        if (c.targetExists) tavimere::test::writeFileBytes(c.target.string(), "[Tavimere]\r\nold=1\r\n");
+        fs::create_symlink(c.linkTarget, native);
+        ASSERT_TRUE(writeProfileText(file, "Tavimere", "a", Text("2"))) << c.name;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(native))) << c.name;
+        EXPECT_EQ(fs::read_symlink(native).string(), c.linkTarget) << c.name;
+        EXPECT_EQ(tavimere::test::readFileBytes(c.target.string()),
+                  c.targetExists ? "[Tavimere]\r\nold=1\r\na=2\r\n" : "[Tavimere]\r\na=2\r\n")
+            << c.name;
+        EXPECT_EQ(read("a"), "2") << c.name;
+    }
+    // A link to a link: the last file is replaced, both links stay.
+    fs::remove(native);
+    fs::create_symlink("real/second", native);
+    fs::create_symlink("abs.ini", realFolder / "second");
+    ASSERT_TRUE(writeProfileText(file, "Tavimere", "b", Text("3")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(realFolder / "second")));
+    EXPECT_EQ(tavimere::test::readFileBytes((realFolder / "abs.ini").string()), "[Tavimere]\r\nold=1\r\na=2\r\nb=3\r\n");
+}
+
+TEST_F(ProfileTest, AHugeSparseFileIsUnreadableAndNeverRewritten) {
+    put("[Tavimere]\r\na=1\r\n");
+    constexpr off_t kSize = off_t{64} * 1024 * 1024 * 1024;  // 64 GiB, holes only
+    ASSERT_EQ(::truncate(nativePath(file).c_str(), kSize), 0);
+    EXPECT_EQ(read("a"), "DEF");
+    EXPECT_FALSE(writeProfileText(file, "Tavimere", "a", Text("2")));
+    struct stat st {};
+    ASSERT_EQ(::stat(nativePath(file).c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, kSize);
+    // Just past the bound is too long as well; at the bound it is read.
+    put("[Tavimere]\r\na=1\r\n");
+    ASSERT_EQ(::truncate(nativePath(file).c_str(), static_cast<off_t>(kProfileFileLimit) + 1), 0);
+    EXPECT_EQ(read("a"), "DEF");
+    ASSERT_EQ(::truncate(nativePath(file).c_str(), static_cast<off_t>(kProfileFileLimit)), 0);
+    EXPECT_EQ(read("a"), "1");
+    ASSERT_EQ(::truncate(nativePath(file).c_str(), 0), 0);
+}
+
+TEST_F(ProfileTest, SeveralKeysAreReadFromOneReadingAndAStopRequestEndsTheReading) {
+    put("[Tavimere]\r\na=1\r\nb=2\r\n");
+    auto values = readProfileTexts(file, "Tavimere", {"b", "missing", "", "a"}, "DEF");
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values, (std::vector<Text>{"2", "DEF", "", "1"}));
+
+    // A long file: a thread asked to stop gives up instead of reading it through.
+    std::string longFile = "[Tavimere]\r\n";
+    for (int i = 0; i < 200000; ++i) longFile += "k" + std::to_string(i) + "=v\r\n";
+    longFile += "a=1\r\n";
+    put(longFile);
+    int asked = 0;
+    EXPECT_EQ(readProfileTexts(file, "Tavimere", {"a"}, "DEF", [&] { return ++asked > 1; }), std::nullopt);
+    EXPECT_GT(asked, 1);
+    auto whole = readProfileTexts(file, "Tavimere", {"a"}, "DEF", [] { return false; });
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->front(), "1");
 }
 
 }  // namespace

@@ -205,6 +205,7 @@ void prepareFiveElementWindow(FiveElementWindow& window) {
 }
 
 void saveFiveElementWindowSettings(FiveElementWindow& window) {
+    platform::ProfileBatch save;  // the boss data land in one replacement of the file
     writeSetting("选项18", platform::decimalText(window.yearList()->currentIndex()));
     writeSetting("选项21", platform::decimalText(window.monthList()->currentIndex()));
     writeSetting("选项22", platform::decimalText(window.dayList()->currentIndex()));

@@ -325,6 +325,7 @@ int MainWindow::placement() const {
 }
 
 void MainWindow::handleMainWindowClosing() {
+    platform::ProfileBatch save;  // the closing steps' keys land in one replacement of the file
     writeSetting("名称字数", platform::decimalText(nameLengthList()->currentIndex()));
     writeSetting("地区名", ui::fromQString(prefixBox()->text()));
     writeSetting("类别名", ui::fromQString(suffixBox()->text()));
@@ -332,6 +333,7 @@ void MainWindow::handleMainWindowClosing() {
     for (int p = 1; p <= 5; ++p) writeSetting(kLimitKeys[p - 1], ui::fromQString(limitBox(p)->text()));
     writeSetting("位置A", platform::decimalText(placement()));
     saveBossSettings();
+    save.commit();
     // A generator still running is asked to stop and waited for; its calls to this window
     // that are still queued are dropped with the window. The same for a rebuild of the list.
     stopThread(globals().generatorThreadHandle);
@@ -459,6 +461,7 @@ void MainWindow::restoreBossSettings() {
 
 void MainWindow::saveBossSettings() {
     using platform::decimalText;
+    platform::ProfileBatch save;
     writeSetting("选项18", decimalText(birthYearList()->currentIndex()));
     writeSetting("选项21", decimalText(birthMonthList()->currentIndex()));
     writeSetting("选项22", decimalText(birthDayList()->currentIndex()));
