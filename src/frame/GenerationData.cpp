@@ -16,6 +16,9 @@ Text composeGenerationReply(const GenerationDataSet& data) {
         reply += *v;
         reply += kGenerationFieldSeparator;
     }
+    // A value the reader would take differently is never sent: one that ends in a lone lead
+    // byte, for one, joins the separator after it into a character and shifts every field.
+    if (parseGenerationReply(reply) != data) return {};
     return reply;
 }
 

@@ -33,8 +33,9 @@ inline constexpr std::string_view kGenerationDataPath = "/startdata.asp";
 inline constexpr std::string_view kGenerationReplyMarker = "TAVIMERE-DATA";
 inline constexpr std::string_view kGenerationFieldSeparator = "/";
 
-// The reply for a data set. A value that holds the separator cannot be sent in this form:
-// answers the empty text then.
+// The reply for a data set. A data set that this form cannot carry (a value holds the
+// separator, or ends in a lone lead byte that would swallow the separator after it) answers
+// the empty text: every reply composed parses back to its data set.
 Text composeGenerationReply(const GenerationDataSet& data);
 // The data set a reply carries; all empty when the reply is not of this form.
 GenerationDataSet parseGenerationReply(std::string_view reply);

@@ -11,10 +11,16 @@ namespace tavimere::frame {
 
 namespace {
 
+// The generation data and the update information are a few hundred kilobytes; a reply
+// beyond this bound is a fault of the service and counts as no reply.
+constexpr std::size_t kStartupReplyLimit = 4u * 1024 * 1024;
+
+bool stopping() { return stopRequested(); }
+
 // Program exit raises the stop request; a transfer still running is then abandoned so that
 // the exit never waits for the service.
 std::string fetch(const Text& address) {
-    return platform::httpGetBytes(address, [] { return stopRequested(); });
+    return platform::httpGetBytes(address, stopping, kStartupReplyLimit);
 }
 
 }  // namespace
@@ -43,11 +49,17 @@ UpdateInformation downloadUpdateInformation() {
     // temporary folder. When that fails nothing is read: an older "update.ini" must not
     // stand in for this start's information.
     if (platform::writeFreshFile(file, text)) {
-        const Text& section = globals().productName;
-        info.latestVersion = platform::readProfileText(file, section, platform::gbk("最新版本号"), "");
-        info.latestVersionUrl = platform::readProfileText(file, section, platform::gbk("最新版下载地址"), "");
-        info.forcedVersions = platform::readProfileText(file, section, platform::gbk("强制升级的版本号"), "");
-        info.kangxiStrokeOverrides = platform::readProfileText(file, section, "kang", "");
+        // One reading for the four keys, given up when the program is closing.
+        auto values = platform::readProfileTexts(
+            file, globals().productName,
+            {platform::gbk("最新版本号"), platform::gbk("最新版下载地址"), platform::gbk("强制升级的版本号"), "kang"},
+            "", stopping);
+        if (values) {
+            info.latestVersion = (*values)[0];
+            info.latestVersionUrl = (*values)[1];
+            info.forcedVersions = (*values)[2];
+            info.kangxiStrokeOverrides = (*values)[3];
+        }
     }
     platform::removeFile(file);
     return info;

@@ -284,6 +284,44 @@ TEST(GenerationReplyTest, OnlyACompleteReplyOfOurFormCarriesData) {
     GenerationDataSet withSeparator = data;
     withSeparator.networkDataText = "a/b";
     EXPECT_EQ(composeGenerationReply(withSeparator), "");
+
+    // A value that ends in a lone lead byte would take the "/" after it as its trail byte:
+    // the reply would lose all six values, so it is not composed.
+    for (int field = 0; field < 6; ++field) {
+        GenerationDataSet loneLead = data;
+        Text* values[] = {&loneLead.twoCharNamePool, &loneLead.namesPerRunText, &loneLead.wordPool,
+                          &loneLead.characterPool,   &loneLead.networkDataText, &loneLead.scorePlaceholder};
+        *values[field] += "\xB0";
+        EXPECT_EQ(composeGenerationReply(loneLead), "") << "field " << field;
+    }
+    // A lead byte with its trail is a character like any other.
+    GenerationDataSet whole = data;
+    whole.wordPool += gbk("华");
+    EXPECT_EQ(parseGenerationReply(composeGenerationReply(whole)), whole);
+}
+
+TEST_F(StartupTest, RepliesBeyondTheirBoundCountAsNoReply) {
+    // Update information of 5 MB whose keys stand at the very start: refused whole, so no key
+    // is read and no "update.ini" of that size is written.
+    std::string yelto = gbk("[Tavimere]\r\n最新版本号=23.1\r\nkang=华-14/\r\n");
+    yelto += "[Padding]\r\n";
+    while (yelto.size() < 5u * 1024 * 1024) yelto += "filler=0123456789012345678901234567890123456789\r\n";
+    fs::path root = rootWithUpdateInformation("upd-huge", yelto);
+    // Generation data whose first pool is 5 MB.
+    fs::copy(fs::path(test::SiteProcess::defaultRoot()) / "P20111229", root / "P20111229",
+             fs::copy_options::recursive);
+    std::string pool;
+    while (pool.size() < 5u * 1024 * 1024) pool += gbk("华盛达信");
+    test::writeFileBytes((root / "P20111229" / "startdata" / "twochar.txt").string(), pool);
+    test::SiteProcess own(root.string());
+    useSite(own.address());
+    RecordingView view;
+    runStartupTasks(&view);
+    EXPECT_EQ(currentGenerationData(), GenerationDataSet{});
+    EXPECT_EQ(globals().latestVersion.value(), "");
+    EXPECT_EQ(globals().kangxiStrokeOverrides.value(), "");
+    EXPECT_FALSE(updateFileExists());
+    EXPECT_EQ(view.calls(), std::vector<std::string>{"enable"});
 }
 
 TEST(ForcedUpdateTest, TheRunningVersionMustStandEnclosedInSlashes) {
