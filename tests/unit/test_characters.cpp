@@ -97,17 +97,17 @@ TEST(CharacterRules, Corrections) {
         {"金-9/鑫-30", "鑫", 0},        // an item at the very end without "/" counts 0
         {"金-9/鑫-30", "金", 9},
         {"金-9x/", "金", 9},            // reading stops at the first byte that is no digit
-        // A count that is no stroke count (0, negative, 100 and more, out of the int range) is
-        // ignored: the next item of the character or the tables answer.
+        // A count that is no stroke count (0, negative, more than three digits, out of the int
+        // range) is ignored: the next item of the character or the tables answer.
         {"金-/", "金", 8},
         {"金-0/", "金", 8},
         {"金--5/", "金", 8},
-        {"金-100/", "金", 8},
+        {"金-1000/", "金", 8},
         {"金-2147483647/", "金", 8},
         {"金-99999999999/", "金", 8},
-        {"金-99/", "金", 99},
+        {"金-999/", "金", 999},
         {"金-1/", "金", 1},
-        {"金-100/金-12/", "金", 12},
+        {"金-1000/金-12/", "金", 12},
         {"金-0/金-12", "金", 0},  // the next item, cut off before its "/", counts 0
         {"國-5/", "國", 5},             // corrections key any character
         {"金-9/", "健", 11},            // no item: the tables answer

@@ -72,9 +72,11 @@ int getCharacterAttributes(const TableTexts& t, std::string_view overrides,
 
 }  // namespace reference
 
-// A stroke count a correction may carry. Corrections come from the network; a count outside
-// this range would only corrupt sums (and could overflow them), so such an item is ignored.
-inline constexpr std::int32_t kMaxPlausibleStrokeCount = 99;
+// A stroke count a correction may carry: at most three digits. Corrections come from the
+// network; a count outside this range (0, negative, near the int range) would only corrupt
+// sums and could overflow them, so such an item is ignored. With it no sum over any text a
+// box can hold comes near the int range.
+inline constexpr std::int32_t kMaxPlausibleStrokeCount = 999;
 inline bool isPlausibleStrokeCount(std::int32_t count) {
     return count >= 1 && count <= kMaxPlausibleStrokeCount;
 }
