@@ -18,6 +18,10 @@ function(tavimere_test_environment test)
   if(TARGET tavimere-site)
     list(APPEND env "TAVIMERE_SITE_PROGRAM=$<TARGET_FILE:tavimere-site>")
   endif()
+  if(TARGET tavimere-update)
+    list(APPEND env "TAVIMERE_UPDATER_PROGRAM=$<TARGET_FILE:tavimere-update>"
+                    "TAVIMERE_RELEASE_KEY_DIR=${TAVIMERE_RELEASE_KEY_DIR}")
+  endif()
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}")
 endfunction()
 

@@ -1,10 +1,12 @@
 // tavimere-site: the stand-in for the product's web service.
 //
 //   tavimere-site [--listen HOST:PORT] [--root FOLDER]
+//                 [--announce-version VERSION --release-dir FOLDER [--release-name NAME]]
 //
 // Defaults: 127.0.0.1:8620 and site/www. Port 0 picks a free port. The first line on
 // standard output is the address served ("http://127.0.0.1:PORT/"); every request is logged
-// on standard error in one line. SIGTERM or SIGINT ends the server cleanly.
+// on standard error in one line. SIGTERM or SIGINT ends the server cleanly. A newer release
+// is announced only with --announce-version (Release.h).
 #include <httplib.h>
 #include <signal.h>
 
@@ -15,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "Release.h"
 #include "SiteFiles.h"
 #include "StartData.h"
 #include "frame/GenerationData.h"
@@ -28,12 +31,18 @@ struct Options {
     std::string host = "127.0.0.1";
     int port = 8620;
     std::string root = "site/www";
+    std::string announceVersion;
+    std::string releaseDir;
+    std::string releaseName = "tavimere";
 };
 
 void usage(std::FILE* to) {
     std::fputs("usage: tavimere-site [--listen HOST:PORT] [--root FOLDER]\n"
                "  --listen  address to serve on (default 127.0.0.1:8620; port 0 picks a free one)\n"
-               "  --root    folder of the files served (default site/www)\n",
+               "  --root    folder of the files served (default site/www)\n"
+               "  --announce-version VERSION  announce a newer release in ver/yelto.txt\n"
+               "  --release-dir FOLDER        the signed release (tavimere-sign), served under ver/release/\n"
+               "  --release-name NAME         the release's file name (default tavimere)\n",
                to);
 }
 
@@ -66,6 +75,13 @@ bool parseArguments(int argc, char** argv, Options& options) {
         if (arg == "--help" || arg == "-h") {
             usage(stdout);
             std::exit(0);
+        }
+        if ((arg == "--announce-version" || arg == "--release-dir" || arg == "--release-name") && i + 1 < argc) {
+            std::string& slot = arg == "--announce-version" ? options.announceVersion
+                                : arg == "--release-dir"    ? options.releaseDir
+                                                            : options.releaseName;
+            slot = argv[++i];
+            continue;
         }
         if ((arg == "--listen" || arg == "--root") && i + 1 < argc) {
             std::string value = argv[++i];
@@ -138,7 +154,10 @@ public:
 
 class Site {
 public:
-    explicit Site(fs::path root) : root_(std::move(root)) {}
+    Site(fs::path root, ReleaseAnnouncement announcement)
+        : root_(std::move(root)), announcement_(std::move(announcement)) {}
+    // The address served, once the port is bound ("http://127.0.0.1:PORT/").
+    void setAddress(std::string address) { address_ = std::move(address); }
 
     httplib::Server::HandlerResponse handle(const httplib::Request& req, httplib::Response& res) {
         if (req.method != "GET" && req.method != "HEAD") {
@@ -146,6 +165,7 @@ public:
             res.set_header("Allow", "GET, HEAD");
             return httplib::Server::HandlerResponse::Handled;
         }
+        if (serveRelease(announcement_, root_, address_, req, res)) return httplib::Server::HandlerResponse::Handled;
         if (req.path == std::string("/") + kSitePath + std::string(tavimere::frame::kGenerationDataPath)) {
             std::string problem;
             if (auto reply = generationReply(root_, problem)) {
@@ -178,6 +198,8 @@ private:
     }
 
     fs::path root_;
+    ReleaseAnnouncement announcement_;
+    std::string address_;
 };
 
 }  // namespace
@@ -204,7 +226,22 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    Site site(root);
+    ReleaseAnnouncement announcement;
+    if (!options.announceVersion.empty() || !options.releaseDir.empty()) {
+        const std::string& v = options.announceVersion;
+        if (v.empty() || v.find_first_of("\r\n") != std::string::npos) {
+            std::fprintf(stderr, "tavimere-site: --release-dir needs a one-line --announce-version\n");
+            return 2;
+        }
+        announcement.releaseDir = fs::canonical(options.releaseDir, ec);
+        if (ec || !fs::is_directory(announcement.releaseDir, ec)) {
+            std::fprintf(stderr, "tavimere-site: the release folder \"%s\" is not a folder\n", options.releaseDir.c_str());
+            return 2;
+        }
+        announcement.version = v;
+        announcement.name = options.releaseName;
+    }
+    Site site(root, announcement);
     SiteServer server;
     server.new_task_queue = [] { return new httplib::ThreadPool(64); };
     // SO_REUSEADDR only: the library's default adds SO_REUSEPORT, which lets a second site
@@ -245,7 +282,10 @@ int main(int argc, char** argv) {
     }
     server.widenBacklog();
     bool v6 = options.host.find(':') != std::string::npos;
-    std::printf("http://%s%s%s:%d/\n", v6 ? "[" : "", options.host.c_str(), v6 ? "]" : "", port);
+    const std::string address = std::string("http://") + (v6 ? "[" : "") + options.host + (v6 ? "]" : "") + ":" +
+                                std::to_string(port) + "/";
+    site.setAddress(address);
+    std::printf("%s\n", address.c_str());
     std::fflush(stdout);
     std::fprintf(stderr, "tavimere-site: serving %s on %s:%d\n", root.c_str(), options.host.c_str(), port);
 

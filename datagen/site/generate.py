@@ -32,7 +32,7 @@ KANGXI_CORRECTIONS = [("四", 4), ("五", 5), ("六", 6), ("七", 7), ("八", 8)
 
 UPDATE_INFO = [
     ("最新版本号", "22.7"),
-    ("最新版下载地址", "http://127.0.0.1:8620/ver/Tavimere-22.7.tar.gz"),
+    ("最新版下载地址", "http://127.0.0.1:8620/ver/release/tavimere"),
     ("强制升级的版本号", "/22.5/22.6/"),
     ("kang", "".join(f"{c}-{n}/" for c, n in KANGXI_CORRECTIONS)),
 ]

@@ -107,12 +107,14 @@ bool writeFileBytes(const Text& path, std::string_view bytes) {
     return ok;
 }
 
-bool writeFreshFile(const Text& path, std::string_view bytes) {
+bool writeFreshFile(const Text& path, std::string_view bytes, unsigned mode) {
     std::string native = nativePath(path);
     if (::unlink(native.c_str()) != 0 && errno != ENOENT) return false;
     int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes);
+    // The mode is set on the open file, so the umask cannot take bits away from it.
+    bool ok = ::fchmod(fd, static_cast<mode_t>(mode & 07777)) == 0;
+    ok = writeAll(fd, bytes) && ok;
     ok = (::close(fd) == 0) && ok;
     return ok;
 }
@@ -256,6 +258,18 @@ bool createDirectory(const Text& path) {
     if (::mkdir(native.c_str(), 0755) == 0) return true;
     struct stat st {};
     return errno == EEXIST && ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+Text getProgramFolder() {
+    std::string exe(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return "/";
+    exe.resize(static_cast<std::size_t>(n));
+    // A program file replaced while it runs is named "... (deleted)"; its folder is the same.
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (exe.size() > kDeleted.size() && exe.compare(exe.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0)
+        exe.resize(exe.size() - kDeleted.size());
+    return appendBackslash(pathFromNative(exe.substr(0, exe.rfind('/') + 1)));
 }
 
 Text appendBackslash(const Text& path) {

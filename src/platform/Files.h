@@ -26,9 +26,9 @@ std::optional<std::string> readOpenFile(int fd, std::size_t limit = kNoFileSizeL
 bool writeFileBytes(const Text& path, std::string_view bytes);
 // Writes the bytes into a file created anew: whatever stands under the name (a file or a
 // link) is removed first, and the file is created exclusively, never through a link, with
-// mode 0600. For fixed names in a shared folder such as the temporary one, where another
-// user could have planted a link. True on success.
-bool writeFreshFile(const Text& path, std::string_view bytes);
+// mode 0600 (or the mode given). For fixed names in a shared folder such as the temporary
+// one, where another user could have planted a link. True on success.
+bool writeFreshFile(const Text& path, std::string_view bytes, unsigned mode = 0600);
 // Replaces the file atomically: a temporary file beside it, flushed, then renamed over it,
 // so a crash leaves either the old file or the new one. True on success.
 // A path that is a symbolic link keeps its link: the file it leads to is replaced. The
@@ -40,6 +40,10 @@ bool fileExists(const Text& path);
 bool removeFile(const Text& path);
 // Creates one folder level; an existing folder is no error. True when the folder exists after.
 bool createDirectory(const Text& path);
+
+// The folder of the running program's executable, ending with "/"; "/" when it cannot be
+// found.
+Text getProgramFolder();
 
 // "/" appended unless the text already ends with it.
 Text appendBackslash(const Text& path);

@@ -90,7 +90,9 @@ bool waitForExit(pid_t pid, std::chrono::milliseconds within) {
 
 std::string SiteProcess::defaultRoot() { return sourceDir() + "/site/www"; }
 
-SiteProcess::SiteProcess(const std::string& root) {
+SiteProcess::SiteProcess(const std::string& root) : SiteProcess(root, {}) {}
+
+SiteProcess::SiteProcess(const std::string& root, const std::vector<std::string>& moreArguments) {
     const std::string program = siteProgram();
     logPath_ = freshLogPath();
 
@@ -101,6 +103,7 @@ SiteProcess::SiteProcess(const std::string& root) {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> args = {program, "--listen", "127.0.0.1:0", "--root", root};
+    args.insert(args.end(), moreArguments.begin(), moreArguments.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

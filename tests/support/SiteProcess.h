@@ -16,6 +16,8 @@ public:
     // Serves `root` (default: the source tree's site/www). Throws std::runtime_error when
     // the site cannot be started or names no address within a few seconds.
     explicit SiteProcess(const std::string& root = defaultRoot());
+    // The same with further arguments after the address and root ("--announce-version", ...).
+    SiteProcess(const std::string& root, const std::vector<std::string>& moreArguments);
     ~SiteProcess();
     SiteProcess(const SiteProcess&) = delete;
     SiteProcess& operator=(const SiteProcess&) = delete;
