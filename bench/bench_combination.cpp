@@ -8,6 +8,9 @@
 //                          included (counter "growth_MB"); target under 200 MB
 //   BM_FilterPass/page     applyNameFilter's pass over the 117,600 bodies with every condition
 //                          of the page checked; target under 200 ms
+//   BM_CombinationPaste    "确定(&O)" on a pasted text of 500,000 characters (GB2312 hanzi with
+//                          blanks and punctuation): cleaning and the distinct characters; target
+//                          under 50 ms
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -15,6 +18,7 @@
 #include <unistd.h>
 
 #include "FormOnlyRunView.h"
+#include "engine/combination/CombinationCharacters.h"
 #include "engine/combination/CombinationRun.h"
 #include "engine/filter/NameFilter.h"
 #include "engine/generation/RunView.h"
@@ -140,6 +144,37 @@ void BM_FilterPass(benchmark::State& state) {
     frame::releaseGlobals();
 }
 BENCHMARK(BM_FilterPass)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// 500,000 characters: GB2312 hanzi drawn at random, a blank or a comma now and then.
+Text pastedText() {
+    platform::RandomGenerator random;
+    Text text;
+    text.reserve(1000000);
+    for (int n = 0; n < 500000; ++n) {
+        const int r = random.next();
+        if (r % 17 == 0) {
+            text += r % 2 ? " " : "\xA3\xAC";
+            continue;
+        }
+        text += static_cast<char>(0xB0 + r % 0x28);
+        text += static_cast<char>(0xA1 + random.next() % 0x5E);
+    }
+    return text;
+}
+
+void BM_CombinationPaste(benchmark::State& state) {
+    frame::initializeGlobals();
+    const Text text = pastedText();
+    std::size_t count = 0;
+    for (auto _ : state) {
+        auto confirmation = confirmCombinationInput(text);
+        count = confirmation.count;
+        benchmark::DoNotOptimize(confirmation.cleanedText.data());
+    }
+    state.counters["characters"] = static_cast<double>(count);
+    frame::releaseGlobals();
+}
+BENCHMARK(BM_CombinationPaste)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

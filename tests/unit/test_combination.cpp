@@ -113,6 +113,44 @@ TEST(CombinationCharacters, UnitsKeepOrderOfFirstAppearance) {
     EXPECT_EQ(found, units(gbk("威达美")));
 }
 
+// The distinct-unit test as first written: each unit searched for in the text of the units
+// accepted so far, by character steps.
+std::vector<Text> extractByScanningTheText(std::string_view cleaned) {
+    std::vector<Text> found;
+    Text joined;
+    for (std::size_t i = 0; i + 1 < cleaned.size();) {
+        const auto a = static_cast<unsigned char>(cleaned[i]);
+        const auto b = static_cast<unsigned char>(cleaned[i + 1]);
+        const bool inUnit = (a == 0 || a > 0x80) && a != ' ';
+        const bool nextInUnit = (b == 0 || b > 0x80) && b != ' ';
+        if (!inUnit) { ++i; continue; }
+        if (!nextInUnit) { i += 2; continue; }
+        Text unit(cleaned.substr(i, 2));
+        if (!platform::containsText(joined, unit)) {
+            joined += unit;
+            found.push_back(unit);
+        }
+        i += 2;
+    }
+    return found;
+}
+
+// Random texts of hanzi, ASCII, blanks, odd lead bytes and NUL bytes: the quick test of units
+// already taken answers exactly what scanning the accepted text answers.
+TEST(CombinationCharacters, DistinctUnitsEqualTheScanOfTheAcceptedText) {
+    platform::RandomGenerator random;
+    const unsigned char alphabet[] = {0xB0, 0xA1, 0xC3, 0xC0, 0xB4, 0xEF, 0x81, 0x40, 0xFE,
+                                      'a',  ' ',  '1',  0x80, 0x00, 0xA1, 0xB1};
+    for (int round = 0; round < 2000; ++round) {
+        Text text;
+        const int length = 1 + random.next() % 40;
+        for (int k = 0; k < length; ++k)
+            text += static_cast<char>(alphabet[random.next() % sizeof alphabet]);
+        ASSERT_EQ(extractCombinationCharacters(text), extractByScanningTheText(text))
+            << "round " << round;
+    }
+}
+
 TEST_F(CombinationArchive, MixedInputWritesTheDistinctCharacters) {
     EXPECT_EQ(open(), kDesignText);  // no archive yet
     auto result = confirmCombinationInput(gbk("美 达，美ABC达"));

@@ -1,6 +1,7 @@
 // The byte rules of GBK text: searching, cutting, splitting, case, numbers, random draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <string>
 #include <thread>
@@ -79,6 +80,63 @@ TEST(TextSearch, TakeAfterAndBefore) {
     // The trail byte '|' inside a character is not the marker.
     EXPECT_EQ(takeTextAfter(kTrailBar + "x|y", "|"), "y");
     EXPECT_EQ(takeTextBefore(kTrailBar + "x|y", "|"), kTrailBar + "x");
+}
+
+// Does `marker` match at the character start i? The search's own answer for the text from i
+// on, which looks at position i first, whatever else it skips.
+bool matchesHere(std::string_view text, std::size_t i, std::string_view marker, Case cs) {
+    return findText(text.substr(i), marker, cs) == 1;
+}
+
+// The searches as plain walks over every character start.
+int referenceFind(std::string_view text, std::string_view marker, Case cs, int from) {
+    if (text.empty() || static_cast<std::size_t>(from) > text.size()) return -1;
+    if (marker.empty()) return from;
+    // The walk starts at `from`, which counts as a character start.
+    for (std::size_t i = from - 1; i < text.size(); i += characterLength(text, i))
+        if (matchesHere(text, i, marker, cs)) return static_cast<int>(i) + 1;
+    return -1;
+}
+
+Text referenceReplace(std::string_view text, std::string_view from, std::string_view to, Case cs) {
+    Text out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (matchesHere(text, i, from, cs)) {
+            out += to;
+            i += from.size();
+        } else {
+            out += text.substr(i, characterLength(text, i));
+            i += characterLength(text, i);
+        }
+    }
+    return out;
+}
+
+// Random texts over lead bytes, trail bytes that are ASCII letters or '|', and ASCII of both
+// cases: the searches that jump to the bytes a match can begin with answer what a walk over
+// every character start answers, also for long runs of double-byte characters.
+TEST(TextSearch, JumpingSearchEqualsTheCharacterWalk) {
+    RandomGenerator random;
+    const char alphabet[] = {'\x81', '\xB0', '\xA1', '\xC3', 'A', 'a', 'b', 'B', '|', ' ', '\xFE'};
+    auto draw = [&](int maxLength) {
+        Text t;
+        const int n = random.next() % (maxLength + 1);
+        for (int k = 0; k < n; ++k) t += alphabet[random.next() % sizeof alphabet];
+        return t;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const Text text = round % 50 == 0 ? Text(300, '\xB0') + draw(40) + Text(7, '\xC3') : draw(30);
+        const Text marker = draw(3);
+        for (Case cs : {Case::Exact, Case::IgnoreAscii}) {
+            const int from = 1 + random.next() % 8;
+            ASSERT_EQ(findText(text, marker, cs, from), referenceFind(text, marker, cs, from))
+                << "round " << round << " text " << ::testing::PrintToString(text) << " marker "
+                << ::testing::PrintToString(marker) << " from " << from;
+            if (marker.empty()) continue;
+            ASSERT_EQ(replaceAll(text, marker, "#", cs), referenceReplace(text, marker, "#", cs))
+                << "round " << round;
+        }
+    }
 }
 
 TEST(TextSplit, FieldsTable) {

@@ -39,19 +39,36 @@ Text cleanCombinationInput(std::string_view text) {
 }
 
 std::vector<Text> extractCombinationCharacters(std::string_view cleaned) {
-    // "([^" 01 "-" 80 " ]{2})": two bytes, each in 81..FF (or 00, which no typed text holds).
-    static const boost::regex unit(std::string("([^\x01-\x80 ]{2})"), boost::regex::perl);
+    // The unit is "([^" 01 "-" 80 " ]{2})": two bytes, each in 81..FF (or 00, which no typed
+    // text holds), each search starting where the previous match ended. Within a run of such
+    // bytes those searches take the pairs from the run's start one after another, and an odd
+    // last byte of a run pairs with nothing, so one search per run finds the same units.
+    static const boost::regex run(std::string("[^\x01-\x80 ]{2,}"), boost::regex::perl);
     std::vector<Text> found;
+    // "Already taken" means: found in the text of the units accepted so far, searched by
+    // character steps. Every accepted unit starts with a lead byte, so those steps land on unit
+    // boundaries only and the search is the same as asking whether the unit was accepted: a
+    // bit per two-byte value answers that at once, where scanning the text made a long paste
+    // quadratic. Once a unit starting with a NUL byte (never typed) is accepted, the steps no
+    // longer keep to the boundaries and the literal search answers from then on.
+    std::vector<bool> taken(1u << 16);
+    bool onBoundaries = true;
     Text joined;
+    auto take = [&](std::string_view character) {
+        const auto b0 = static_cast<unsigned char>(character[0]);
+        const auto key = static_cast<unsigned>(b0) << 8 | static_cast<unsigned char>(character[1]);
+        if (onBoundaries ? taken[key] : platform::containsText(joined, character)) return;
+        joined += character;
+        taken[key] = true;
+        if (!platform::isLeadByte(b0)) onBoundaries = false;
+        found.emplace_back(character);
+    };
     auto begin = cleaned.begin();
-    auto end = cleaned.end();
+    const auto end = cleaned.end();
     boost::match_results<std::string_view::const_iterator> m;
-    while (begin != end && boost::regex_search(begin, end, m, unit)) {
-        Text character = m[1].str();
-        if (!platform::containsText(joined, character)) {
-            joined += character;
-            found.push_back(std::move(character));
-        }
+    while (begin != end && boost::regex_search(begin, end, m, run)) {
+        const std::string_view bytes(&*m[0].first, static_cast<std::size_t>(m[0].length()));
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) take(bytes.substr(i, 2));
         begin = m[0].second;
     }
     return found;

@@ -1,5 +1,9 @@
 #include "platform/text/Text.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include <iconv.h>
 
 #include <atomic>
@@ -107,11 +111,75 @@ bool matchesAt(std::string_view text, std::size_t i, std::string_view marker, Ca
 }
 
 // Index (0-based) of the first match at or after the character start `from`, or npos.
+// The next index at or after `from` that holds `byte` (or, folding, either case of it).
+class ByteFinder {
+public:
+    ByteFinder(std::string_view text, unsigned char byte, bool fold)
+        : text_(text), a_(fold ? static_cast<unsigned char>(byte | 0x20) : byte),
+          b_(fold ? static_cast<unsigned char>(byte & ~0x20) : byte) {}
+    std::size_t next(std::size_t from) {
+        if (!started_ || nextA_ < from) nextA_ = find(a_, from);
+        if (!started_ || nextB_ < from) nextB_ = a_ == b_ ? nextA_ : find(b_, from);
+        started_ = true;
+        return std::min(nextA_, nextB_);
+    }
+
+private:
+    std::size_t find(unsigned char byte, std::size_t from) const {
+        if (from >= text_.size()) return std::string_view::npos;
+        const void* hit = std::memchr(text_.data() + from, byte, text_.size() - from);
+        return hit ? static_cast<const char*>(hit) - text_.data() : std::string_view::npos;
+    }
+    std::string_view text_;
+    unsigned char a_, b_;
+    std::size_t nextA_ = 0, nextB_ = 0;
+    bool started_ = false;
+};
+
+// The first byte below 0x80 in [from, limit), or limit; eight bytes at a time.
+std::size_t nextSingleByte(std::string_view text, std::size_t from, std::size_t limit) {
+    std::size_t i = from;
+    for (; i + 8 <= limit; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t low = ~word & 0x8080808080808080ull;
+        if (low) return i + (static_cast<std::size_t>(__builtin_ctzll(low)) >> 3);
+    }
+    while (i < limit && isLeadByte(text[i])) ++i;
+    return i;
+}
+
+// Walks the character steps from the character start i (< p <= size - 1, so every lead byte
+// met has its trail byte) and answers the first character start at or after p. Bytes of 0x80
+// and above pair off from a character start, so a run of them is jumped at once: the byte
+// below 0x80 that ends a run is a one-byte character or the trail of the run's last lead,
+// and either way the next character starts right after it.
+std::size_t stepTowards(std::string_view text, std::size_t i, std::size_t p) {
+    while (i < p) {
+        const std::size_t q = nextSingleByte(text, i, p);
+        if (q == p) return i + (p - i + 1) / 2 * 2;
+        i = q + 1;
+    }
+    return i;
+}
+
+// The first character start at or after `from` (itself a character start) where `marker`
+// matches. Only bytes that can begin a match are looked at closely: memchr finds them, and
+// the character steps are walked up to each to see whether it starts a character.
 std::size_t findIndex(std::string_view text, std::string_view marker, Case cs, std::size_t from) {
     if (text.empty() || from >= text.size()) return std::string_view::npos;
     if (marker.empty()) return from;
-    for (std::size_t i = from; i < text.size(); i += characterLength(text, i)) {
+    const auto first = static_cast<unsigned char>(marker[0]);
+    const bool fold = cs == Case::IgnoreAscii && ((first | 0x20) >= 'a' && (first | 0x20) <= 'z');
+    ByteFinder candidates(text, first, fold);
+    std::size_t i = from;
+    while (i < text.size()) {
+        const std::size_t p = candidates.next(i);
+        if (p == std::string_view::npos) return p;
+        i = stepTowards(text, i, p);
+        if (i != p) continue;  // a trail byte: look on from the next character
         if (matchesAt(text, i, marker, cs)) return i;
+        i += characterLength(text, i);
     }
     return std::string_view::npos;
 }
@@ -188,19 +256,18 @@ Text getDelimitedField(std::string_view text, std::string_view separator, int n)
 
 Text replaceAll(std::string_view text, std::string_view from, std::string_view to, Case cs) {
     if (from.empty()) return Text(text);
+    std::size_t match = findIndex(text, from, cs, 0);
+    if (match == std::string_view::npos) return Text(text);
     Text out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (matchesAt(text, i, from, cs)) {
-            out.append(to);
-            i += from.size();
-        } else {
-            std::size_t n = characterLength(text, i);
-            out.append(text.substr(i, n));
-            i += n;
-        }
+    std::size_t kept = 0;  // the search goes on where a match ended, as from a character start
+    while (match != std::string_view::npos) {
+        out.append(text.substr(kept, match - kept));
+        out.append(to);
+        kept = match + from.size();
+        match = findIndex(text, from, cs, kept);
     }
+    out.append(text.substr(std::min(kept, text.size())));
     return out;
 }
 
