@@ -2,6 +2,7 @@
 #include "frame/windows/MainWindowControls.h"
 #include "frame/windows/MainWindowMenus.h"
 #include "frame/windows/MainWindowRunView.h"
+#include "frame/windows/RegionPicker.h"
 #include "engine/filter/ResultListRebuild.h"
 #include "engine/windows/ResultWindows.h"
 
@@ -29,6 +30,7 @@
 #include "frame/Clock.h"
 #include "frame/DataDirectory.h"
 #include "frame/Globals.h"
+#include "frame/Settings.h"
 #include "frame/Threads.h"
 #include "platform/EmbeddedData.h"
 #include "platform/Profile.h"
@@ -77,20 +79,6 @@ namespace {
 std::vector<std::unique_ptr<MainWindowStartupView>>& startupViews() {
     static auto* views = new std::vector<std::unique_ptr<MainWindowStartupView>>;
     return *views;
-}
-
-// --- settings ----------------------------------------------------------------------------------
-
-Text readSetting(const char* key, const Text& defaultValue) {
-    const GlobalState& g = globals();
-    return platform::readProfileText(g.settingsIniPath, g.productName, gbk(key), defaultValue);
-}
-int readSettingNumber(const char* key, const Text& defaultValue) {
-    return platform::readCount(readSetting(key, defaultValue));
-}
-void writeSetting(const char* key, const Text& value) {
-    const GlobalState& g = globals();
-    platform::writeProfileText(g.settingsIniPath, g.productName, gbk(key), value);
 }
 
 // A stored index above the last item selects the last item; one below 0 selects none.
@@ -159,6 +147,7 @@ void MainWindow::buildControls() {
     status_->setPartText(1, qs(kDesignStatusText));
 
     createMainWindowControls(client_);
+    regionPicker_ = new RegionPicker(*this, client_);
 
     // Design state of the controls that the table does not say all about.
     generateButton()->setEnabled(false);
@@ -235,7 +224,8 @@ void MainWindow::handleMainWindowCreated() {
     g.productDataDirectory = g.dataDirectory + g.productName + "/";
     // 5. The progress bar's place.
     progressBar()->move(7, 441);
-    // 6. The province list of the region picker is filled here (fillProvinceList).
+    // 6. The province list of the region picker.
+    regionPicker_->fillProvinceList();
     // 7. Anchoring, recorded on the design client area.
     client_->setGeometry(0, 0, kDesignClientWidth, kDesignClientHeight);
     ui::anchorControl(resultList(), 1);

@@ -33,6 +33,7 @@ class ClickLabel;
 namespace tavimere::frame {
 
 class MainWindowStartupView;
+class RegionPicker;
 
 class MainWindow : public QMainWindow, public StartupView {
     Q_OBJECT
@@ -85,6 +86,7 @@ public:
     ui::ClickLabel* sizeToggleLabel() const;     // "透明标签4" (receives the size toggle's clicks)
     QTimer* endTimer() const { return endTimer_; }  // "结束时钟"
     QToolBar* mainToolbar() const { return toolbar_; }  // "工具条1"
+    RegionPicker* regionPicker() const { return regionPicker_; }  // "外形框dq"
 
     // Part 1 of "状态条1", where every text of the program goes.
     void setStatusText(const QString& text);
@@ -171,6 +173,7 @@ private:
 
     QWidget* client_ = nullptr;
     QToolBar* toolbar_ = nullptr;
+    RegionPicker* regionPicker_ = nullptr;
     ui::PartStatusBar* status_ = nullptr;
     QTimer* endTimer_ = nullptr;
     MainWindowStartupView* startupView_ = nullptr;
