@@ -152,4 +152,24 @@ QProgressBar* newProgressBar(QWidget* parent) {
     return bar;
 }
 
+namespace {
+constexpr const char* kDesignPlace = "designPlace";
+}
+
+void placeOnTabPage(QWidget* control, const QRect& design) {
+    control->setGeometry(design);
+    control->setProperty(kDesignPlace, design.topLeft());
+}
+
+void placeTabPageControls(QTabWidget* tabs) {
+    for (int p = 0; p < tabs->count(); ++p) {
+        QWidget* page = tabs->widget(p);
+        const QPoint offset = page->mapTo(tabs, QPoint(0, 0));
+        for (auto* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QVariant design = child->property(kDesignPlace);
+            if (design.isValid()) child->move(design.toPoint() - offset);
+        }
+    }
+}
+
 }  // namespace tavimere::ui

@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QStatusBar>
 #include <QStringList>
+#include <QTabWidget>
 #include <vector>
 
 namespace tavimere::ui {
@@ -83,6 +84,13 @@ private:
 QLabel* newTransparentLabel(const QString& text, QWidget* parent);
 // The progress bar of the forms: positions 0 to 100, at 0, without the percentage text.
 QProgressBar* newProgressBar(QWidget* parent);
+
+// Controls of a tab control's pages are designed in the coordinates of the whole tab control,
+// but a page begins below the tab bar. placeOnTabPage gives a page control its design
+// geometry and keeps the design place; placeTabPageControls, called once the tab control is
+// laid out (on the window's first show), moves every such control up by the page's offset.
+void placeOnTabPage(QWidget* control, const QRect& design);
+void placeTabPageControls(QTabWidget* tabs);
 
 // A status bar made of parts of fixed widths, laid from the left; parts that do not fit are
 // cut off at the right edge.

@@ -143,9 +143,6 @@ constexpr ControlSpec kControls[] = {
 
 constexpr const char* kPageTitles[4] = {"根据五行筛选", "根据笔画数筛选", "根据拼音筛选", "根据文字筛选"};
 
-// Where a page control was designed to be (tab control coordinates).
-const char* kDesignPlace = "designPlace";
-
 QString elementBoxName(int number) { return qs("选择框") + QString::number(number); }
 
 QWidget* makeControl(const ControlSpec& s, QWidget* parent) {
@@ -178,8 +175,7 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent) {
     case Kind::Button: w = new QPushButton(qs(s.text), parent); break;
     }
     w->setObjectName(qs(s.name));
-    w->setGeometry(s.x, s.y, s.w, s.h);
-    w->setProperty(kDesignPlace, QPoint(s.x, s.y));
+    ui::placeOnTabPage(w, QRect(s.x, s.y, s.w, s.h));
     w->setEnabled(!(s.flags & kDisabled));
     if (s.flags & kHidden) w->setVisible(false);
     return w;
@@ -250,19 +246,11 @@ void FilterWindow::showEvent(QShowEvent* event) {
     placePageControls();
 }
 
-// The page controls were designed in the coordinates of the whole tab control; a page
-// begins below the tab bar, so once the tab control is laid out they move up by that much.
+// The page controls move up by the tab bar once the tab control is laid out.
 void FilterWindow::placePageControls() {
     if (placed_) return;
     placed_ = true;
-    for (int p = 0; p < tabs_->count(); ++p) {
-        QWidget* page = tabs_->widget(p);
-        const QPoint offset = page->mapTo(tabs_, QPoint(0, 0));
-        for (auto* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const QPoint design = child->property(kDesignPlace).toPoint();
-            child->move(design - offset);
-        }
-    }
+    ui::placeTabPageControls(tabs_);
 }
 
 void FilterWindow::prepareFilterWindow(const FilterWindowRequest& request) {

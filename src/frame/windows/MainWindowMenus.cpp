@@ -14,6 +14,7 @@
 #include "frame/windows/MainWindow.h"
 #include "platform/EmbeddedData.h"
 #include "platform/Programs.h"
+#include "tools/windows/NameToolCommands.h"
 #include "ui/Desktop.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
@@ -78,10 +79,10 @@ const MenuRow kMenuRows[] = {
 
     // The character query: the argument is the tab the window opens on.
     {K::Menu, kOtherMenu, nullptr, nullptr},
-    {K::Item, "五行属性查询", kOtherMenu, nullptr, "0"},
-    {K::Item, "简体笔画查询", kOtherMenu, nullptr, "1"},
-    {K::Item, "康熙笔画查询", kOtherMenu, nullptr, "2"},
-    {K::Item, "拼音查询", kOtherMenu, nullptr, "3"},
+    {K::Item, "五行属性查询", kOtherMenu, &tools::openCharacterQueryFromMenu, "0"},
+    {K::Item, "简体笔画查询", kOtherMenu, &tools::openCharacterQueryFromMenu, "1"},
+    {K::Item, "康熙笔画查询", kOtherMenu, &tools::openCharacterQueryFromMenu, "2"},
+    {K::Item, "拼音查询", kOtherMenu, &tools::openCharacterQueryFromMenu, "3"},
     {K::Separator, "", kOtherMenu, nullptr},
     {K::Item, "商标在线查询", kOtherMenu, nullptr},
     {K::Separator, "", kOtherMenu, nullptr},
