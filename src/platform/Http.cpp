@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/text/Text.h"
+
 #include <memory>
 #include <mutex>
 
@@ -74,7 +76,11 @@ std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelle
 
     Body body;
     body.limit = maxBytes;
-    bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+    // The address goes out as given, except for the bytes a request target cannot carry
+    // (libcurl refuses a blank and takes "#" for the end of the target): those are sent
+    // percent-encoded. GBK bytes and existing "%XX" stay as they are.
+    const std::string target = percentEncode(url, unsendableInRequestTarget);
+    bool ok = curl_easy_setopt(h, CURLOPT_URL, target.c_str()) == CURLE_OK &&
               curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
               curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
     if (!ok) return {};

@@ -12,7 +12,8 @@ using HttpCancelCheck = std::function<bool()>;
 // The most body bytes a request keeps unless its caller names its own bound.
 inline constexpr std::size_t kDefaultHttpBodyLimit = 16u * 1024 * 1024;
 
-// A blocking GET of the address as given (no escaping added), with the headers
+// A blocking GET of the address as given (no escaping added, except that the bytes a request
+// target cannot carry, blank, "#", control bytes and DEL, go out as "%XX"), with the headers
 // "Content-Type: application/x-www-form-urlencoded" and "Connection: close". Answers the
 // response body as bytes (zero bytes kept), whatever the status: an error page's body is
 // answered like any other. Answers empty bytes when nothing was received: no connection,

@@ -91,6 +91,29 @@ TEST_F(HttpTest, SendsAGetWithTheTwoHeadersAndTheAddressAsGiven) {
     EXPECT_NE(head.find("\r\nConnection: close\r\n"), std::string::npos) << head;
 }
 
+// A key typed by a user may hold blanks, "#", tabs or line breaks: they reach the server
+// percent-encoded, inside the one request target, and every other byte (GBK, "%", "+", "&",
+// "?") arrives as it was given.
+TEST_F(HttpTest, BytesATargetCannotCarryArriveEncoded) {
+    const struct {
+        std::string given;
+        std::string received;
+    } cases[] = {
+        {"list.asp?key=" + platform::gbk("朔棠") + " Ltd.2", "list.asp?key=" + platform::gbk("朔棠") + "%20Ltd.2"},
+        {"list.asp?key=a#b", "list.asp?key=a%23b"},
+        {"list.asp?key=a\tb\r\nc\x7F", "list.asp?key=a%09b%0D%0Ac%7F"},
+        {"list.asp?key=100%25+1&x=?", "list.asp?key=100%25+1&x=?"},
+        {"a b/c d.htm", "a%20b/c%20d.htm"},
+    };
+    for (const auto& c : cases) {
+        test::LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+        EXPECT_EQ(httpGetBytes(server.address() + c.given), "ok") << c.given;
+        auto requests = server.requests();
+        ASSERT_EQ(requests.size(), 1u) << c.given;
+        EXPECT_EQ(requests[0].rfind("GET /" + c.received + " HTTP/1.1\r\n", 0), 0u) << requests[0];
+    }
+}
+
 TEST_F(HttpTest, ErrorStatusesStillAnswerTheBody) {
     test::LoopbackServer server("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\n\r\noops!");
     EXPECT_EQ(httpGetBytes(server.address()), "oops!");

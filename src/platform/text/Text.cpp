@@ -365,6 +365,27 @@ Text toHalfWidth(std::string_view text) {
     return out;
 }
 
+Text percentEncode(std::string_view bytes, bool (*encode)(unsigned char)) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    Text out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (encode(b)) {
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool unsendableInRequestTarget(unsigned char byte) {
+    return byte <= 0x20 || byte == '#' || byte == 0x7F;
+}
+
 double readNumber(std::string_view text) {
     std::size_t i = 0;
     auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };

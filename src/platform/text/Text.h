@@ -86,6 +86,15 @@ Text trimBlanks(std::string_view text);
 // A1A1 become their ASCII bytes; every other byte and character stays as it is.
 Text toHalfWidth(std::string_view text);
 
+// --- percent-encoding -----------------------------------------------------------------------
+
+// Every byte for which `encode` answers true written as "%" and two upper-case hex digits;
+// every other byte (GBK bytes included) stays as it is.
+Text percentEncode(std::string_view bytes, bool (*encode)(unsigned char));
+// The bytes an HTTP request target cannot carry as they are: the blank, "#" (it would end the
+// target), the control bytes 00-1F and DEL.
+bool unsendableInRequestTarget(unsigned char byte);
+
 // --- numbers --------------------------------------------------------------------------------
 
 // A decimal number read from the front of a text: leading blanks skipped, optional sign,
