@@ -3,6 +3,7 @@
 #include "frame/Globals.h"
 #include "frame/SiteAddress.h"
 #include "frame/Threads.h"
+#include "frame/UpdateCheck.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Profile.h"
@@ -83,12 +84,16 @@ void runStartupTasks(StartupView* view) {
     if (view) view->enableGenerateButton();
     if (stopRequested()) return;
 
-    UpdateInformation info = obtainUpdateInformation();
-    (void)info;
-    // UPDATE OFFER: checkForUpdate(latestVersion, programVersion, productName,
-    // latestVersionUrl, the main window, by hand 0, isForcedUpdate(info.forcedVersions,
-    // programVersion), silent allowed 1) comes here; when it answers 1,
-    // view->hideAndEndSoon(). Not wired in yet: the thread ends after step 3.
+    const UpdateInformation info = obtainUpdateInformation();
+    if (stopRequested()) return;
+
+    // The update offer, automatic: no word when there is nothing newer.
+    const GlobalState& g = globals();
+    const bool forced = isForcedUpdate(info.forcedVersions, g.programVersion);
+    if (checkForUpdate(info.latestVersion, g.programVersion, g.productName, info.latestVersionUrl, view, 0,
+                       forced ? 1 : 0, 1) == 1 &&
+        view)
+        view->hideAndEndSoon();
 }
 
 void runStartupThread(StartupView* view, std::int32_t /*parameter*/) { runStartupTasks(view); }

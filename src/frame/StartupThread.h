@@ -9,13 +9,15 @@
 //      temporary folder, its keys are read from there (section globals().productName) and
 //      the file is deleted; latestVersion, latestVersionUrl and kangxiStrokeOverrides are
 //      published.
-//   4./5. the update offer (checkForUpdate with isForcedUpdate(...), then
-//      view->hideAndEndSoon() when the updater was started) is not wired in yet: the
-//      thread ends after step 3. The hand-over point is marked "UPDATE OFFER" in
-//      runStartupTasks.
+//   4. the update offer: checkForUpdate(latestVersion, programVersion, productName,
+//      latestVersionUrl, the view, by hand 0, forced := isForcedUpdate(forced list,
+//      programVersion), silent allowed 1) (UpdateCheck.h);
+//   5. when it answers 1 (the updater has been started): view->hideAndEndSoon(), so the
+//      program ends one second later with exit code 0. Otherwise the thread just ends.
 //
-// The thread shows nothing itself and reports no failure: missing data leave the values
-// empty. A stop request (program exit) abandons a transfer that is still running.
+// The thread reports no failure: missing data leave the values empty. Its only boxes are the
+// update check's question (through the view). A stop request (program exit) abandons a
+// transfer that is still running and skips the offer.
 #include <cstdint>
 
 #include "frame/GenerationData.h"

@@ -1,11 +1,15 @@
 #pragma once
 // What the start-up thread needs of the main window. The window implements it through its
 // bridge (the calls come from the start-up thread).
+#include "frame/UpdateCheck.h"
+
 namespace tavimere::frame {
 
-class StartupView {
+// The UpdateView part serves the automatic update check (checkForUpdate on the start-up
+// thread): its calls wait for the window thread, and give up (placement unchanged, the
+// question answered No) when the window has gone or the program is closing.
+class StartupView : public UpdateView {
 public:
-    virtual ~StartupView() = default;
     // "按钮1" ("立即起名") becomes enabled.
     virtual void enableGenerateButton() = 0;
     // After the updater was started: hide the main window and give the timer "结束时钟" a

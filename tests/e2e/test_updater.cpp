@@ -349,6 +349,41 @@ private slots:
         QCOMPARE(folderNames(), QStringList{"tavimere"});
         QCOMPARE(logText().count("installed"), 2);
     }
+
+    // The whole path: the program, told by the site that its version must update, starts
+    // the updater it carries and ends; the updater then installs the release beside it.
+    void theProgramHandsOverAndTheReleaseIsInstalled() {
+        const fs::path built = fs::path(test::binaryDir()) / "src" / "app" / "tavimere";
+        if (!fs::exists(built)) QSKIP("the program is not built");
+        fs::copy_file(built, target(), fs::copy_options::overwrite_existing);
+        QVERIFY(writeRelease(Release::Good));
+        const fs::path root = fs::path(home()) / "tmp" / "forced-root";
+        fs::create_directories(root / "ver");
+        test::writeFileBytes((root / "ver" / "yelto.txt").string(),
+                             gbk("[Tavimere]\r\n最新版本号=22.7\r\n强制升级的版本号=/22.6/22.7/\r\n"));
+        test::SiteProcess announcing(root.string(), {"--announce-version", "22.8", "--release-dir",
+                                                     releaseFolder().string()});
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TAVIMERE_SITE", QString::fromStdString(announcing.address()));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QString::fromStdString(target().string()), {});
+        QVERIFY(program.waitForStarted(10000));
+        QCOMPARE(finish(&program, 60000), 0);  // ended by itself, one second after the hand-over
+
+        // The detached updater goes on after the program has ended.
+        QVERIFY2(QTest::qWaitFor([] { return test::readFileBytes(target().string()) == kNewProgram; }, 60000),
+                 qPrintable(logText()));
+        QCOMPARE(runProgram(target()), QString("new release 22.8"));
+        QCOMPARE(platform::readProfileText(instructionFile(), gbk("软件升级"), gbk("文件保存"), ""),
+                 platform::pathFromNative(programFolder().string() + "/"));
+        QVERIFY(QTest::qWaitFor([] { return logText().contains("installed"); }, 10000));
+        QCOMPARE(folderNames(), QStringList{"tavimere"});
+        QCOMPARE(test::readFileBytes(home() + "tmp/update.exe"), test::readFileBytes(updaterProgram()));
+    }
 };
 
 TAVIMERE_QTEST_MAIN(UpdaterTest)

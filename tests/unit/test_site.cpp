@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -328,14 +329,27 @@ TEST_F(SiteTest, LogsOneLinePerRequest) {
     fs::path root = freshFolder("log-root");
     test::writeFileBytes((root / "a.txt").string(), "a");
     test::SiteProcess own(root.string());
+    auto lines = [&] {
+        std::vector<std::string> requestLines;
+        for (const std::string& line : platform::splitText(own.log(), "\n"))
+            if (line.rfind("127.0.0.1 ", 0) == 0) requestLines.push_back(line);
+        return requestLines;
+    };
+    // A request is logged after its answer has gone out: the next one waits for that line,
+    // so the log's order is the order of the requests.
+    auto loggedSoon = [&](std::size_t n) {
+        for (int i = 0; i < 500 && lines().size() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
     get(own.port(), "/a.txt");
+    loggedSoon(1);
     get(own.port(), "/missing.htm?x=1");
+    loggedSoon(2);
     get(own.port(), "/a.txt", "HEAD");
+    loggedSoon(3);
     get(own.port(), "/" + std::string(200, 'z') + "\x01");
+    loggedSoon(4);
     own.stop();
-    std::vector<std::string> requestLines;
-    for (const std::string& line : platform::splitText(own.log(), "\n"))
-        if (line.rfind("127.0.0.1 ", 0) == 0) requestLines.push_back(line);
+    const std::vector<std::string> requestLines = lines();
     ASSERT_EQ(requestLines.size(), 4u) << own.log();
     EXPECT_EQ(requestLines[0], "127.0.0.1 GET /a.txt 200 1");
     EXPECT_EQ(requestLines[1].rfind("127.0.0.1 GET /missing.htm?x=1 404 ", 0), 0u) << requestLines[1];

@@ -20,6 +20,7 @@
 #include "frame/Threads.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "platform/Programs.h"
 
 namespace fs = std::filesystem;
 using namespace tavimere;
@@ -50,6 +51,26 @@ public:
         std::lock_guard lock(mutex_);
         calls_.push_back("hide");
     }
+    // The update check's calls.
+    void setPlacement(int placement) override {
+        std::lock_guard lock(mutex_);
+        calls_.push_back("placement " + std::to_string(placement));
+    }
+    void showInformation(const platform::Text& text, const platform::Text& title) override {
+        std::lock_guard lock(mutex_);
+        calls_.push_back("information " + platform::toUtf8(title));
+    }
+    bool askWithoutIcon(const platform::Text& text, const platform::Text& title) override {
+        std::lock_guard lock(mutex_);
+        calls_.push_back("ask " + platform::toUtf8(title));
+        question_ = text;
+        return answerYes_;
+    }
+    void answerYes() { answerYes_ = true; }
+    platform::Text question() const {
+        std::lock_guard lock(mutex_);
+        return question_;
+    }
     std::vector<std::string> calls() const {
         std::lock_guard lock(mutex_);
         return calls_;
@@ -65,6 +86,8 @@ private:
     std::vector<std::string> calls_;
     GenerationDataSet atEnable_;
     std::atomic<bool> enabled_{false};
+    platform::Text question_;
+    bool answerYes_ = false;
 };
 
 std::string wwwFile(const std::string& relative) {
@@ -114,11 +137,31 @@ protected:
         globals().programVersion = "22.7";
         globals().sitePath = "P20111229";
         useSite(site->address());
+        // No test here starts a real updater: the starts are recorded.
+        starts().clear();
+        platform::setProgramStartHook([](const platform::ProgramStart& start) {
+            std::lock_guard lock(startsMutex());
+            starts().push_back(start.program);
+            return true;
+        });
     }
     void TearDown() override {
         stopAllThreads();
+        platform::setProgramStartHook({});
         releaseGlobals();
         unsetenv(kSiteAddressVariable);
+    }
+    static std::vector<std::string>& starts() {
+        static std::vector<std::string> s;
+        return s;
+    }
+    static std::mutex& startsMutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::string> startedPrograms() {
+        std::lock_guard lock(startsMutex());
+        return starts();
     }
     static void useSite(const std::string& address) { setenv(kSiteAddressVariable, address.c_str(), 1); }
 
@@ -151,7 +194,7 @@ TEST_F(StartupTest, TheUpdateKeysAreStoredAndTheUpdateFileIsDeleted) {
     EXPECT_EQ(stored.latestVersionUrl, expected.latestVersionUrl);
     EXPECT_EQ(stored.kangxiStrokeOverrides, expected.kangxiStrokeOverrides);
     EXPECT_FALSE(updateFileExists());
-    EXPECT_EQ(view.calls(), std::vector<std::string>{"enable"}) << "no update offer yet";
+    EXPECT_EQ(view.calls(), std::vector<std::string>{"enable"}) << "22.7 is the running version: no offer";
 }
 
 TEST_F(StartupTest, UpdateInformationOfEveryShape) {
@@ -164,15 +207,18 @@ TEST_F(StartupTest, UpdateInformationOfEveryShape) {
         const char* name;
         std::string yelto;
         std::string version, url, kang;
+        // What the update offer then does (the view answers its question No).
+        std::vector<std::string> calls = {"enable"};
     } cases[] = {
         {"full", gbk("[Tavimere]\r\n最新版本号=23.1\r\n最新版下载地址=http://127.0.0.1/x.tgz\r\n"
                      "强制升级的版本号=/22.7/\r\nkang=华-14/鑫-24/\r\n"),
-         "23.1", "http://127.0.0.1/x.tgz", gbk("华-14/鑫-24/")},
+         "23.1", "http://127.0.0.1/x.tgz", gbk("华-14/鑫-24/"), {"enable", "placement 2", "hide"}},
         {"other-section", gbk("[Other]\r\n最新版本号=23.1\r\nkang=华-14/\r\n"), "", "", ""},
         {"html", "<html><body><h1>404 Not Found</h1></body></html>", "", "", ""},
         {"empty", "", "", "", ""},
         {"empty-kang", gbk("[Tavimere]\r\n最新版本号=22.7\r\nkang=\r\n"), "22.7", "", ""},
-        {"lf-only", gbk("[Tavimere]\n最新版本号=24\nkang=一-1/\n"), "24", "", gbk("一-1/")},
+        {"lf-only", gbk("[Tavimere]\n最新版本号=24\nkang=一-1/\n"), "24", "", gbk("一-1/"),
+         {"enable", "placement 2", "ask 升级提示", "placement 0"}},
         {"long-kang", "[Tavimere]\r\nkang=" + longKang + "\r\n", "", "",
          longKang.substr(0, platform::kProfileValueLimit)},
     };
@@ -182,6 +228,7 @@ TEST_F(StartupTest, UpdateInformationOfEveryShape) {
         useSite(own.address());
         initializeGlobals();
         globals().productName = "Tavimere";
+        globals().programVersion = "22.7";
         globals().sitePath = "P20111229";
         RecordingView view;
         runStartupTasks(&view);
@@ -192,7 +239,7 @@ TEST_F(StartupTest, UpdateInformationOfEveryShape) {
         EXPECT_FALSE(updateFileExists());
         // This root has no generation data: a 404 page, so all six stay empty.
         EXPECT_EQ(currentGenerationData(), GenerationDataSet{});
-        EXPECT_EQ(view.calls(), std::vector<std::string>{"enable"});
+        EXPECT_EQ(view.calls(), c.calls);
     }
 }
 
@@ -401,6 +448,48 @@ TEST_F(StartupTest, AStopRequestAbandonsAServiceThatNeverAnswers) {
     EXPECT_EQ(currentGenerationData(), GenerationDataSet{});
     EXPECT_EQ(globals().latestVersion.value(), "");
     for (const std::string& call : view.calls()) EXPECT_EQ(call, "enable");
+}
+
+// Steps 4 and 5: the update offer after the update information, in the Part's cases.
+TEST_F(StartupTest, TheUpdateOfferFollowsTheUpdateInformation) {
+    const std::string updater = platform::nativePath(updaterProgramFile());
+    struct Case {
+        const char* name;
+        const char* latest;
+        const char* forcedList;
+        bool answerYes;
+        std::vector<std::string> calls;
+        bool started;
+    } cases[] = {
+        {"forced", "22.8", "/22.6/22.7/", false, {"enable", "placement 2", "hide"}, true},
+        {"asked, No", "22.8", "/22.5/22.6/", false, {"enable", "placement 2", "ask 升级提示", "placement 0"}, false},
+        {"asked, Yes", "22.8", "", true, {"enable", "placement 2", "ask 升级提示", "hide"}, true},
+        {"listed without slashes", "22.8", "22.7", false, {"enable", "placement 2", "ask 升级提示", "placement 0"}, false},
+        {"equal", "22.7", "/22.7/", false, {"enable"}, false},
+        {"22.10 is below 22.7", "22.10", "/22.7/", false, {"enable"}, false},
+        {"within the margin", "22.70000001", "/22.7/", false, {"enable"}, false},
+        {"no version", "", "/22.7/", false, {"enable"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        starts().clear();
+        platform::removeFile(updaterInstructionFile());
+        const std::string yelto = gbk("[Tavimere]\r\n最新版本号=") + c.latest +
+                                  gbk("\r\n最新版下载地址=http://127.0.0.1:9/ver/release/tavimere\r\n强制升级的版本号=") +
+                                  c.forcedList + "\r\n";
+        test::SiteProcess own(rootWithUpdateInformation("offer", yelto).string());
+        useSite(own.address());
+        RecordingView view;
+        if (c.answerYes) view.answerYes();
+        runStartupTasks(&view);
+        EXPECT_EQ(view.calls(), c.calls);
+        if (c.calls.size() > 2 && c.calls[2] == "ask 升级提示") {
+            EXPECT_EQ(view.question(), gbk("网上最新的版本号为:V22.8\r\n您正使用的版本号为:V22.7\r\n\r\n是否更新?"));
+        }
+        EXPECT_EQ(startedPrograms(), c.started ? std::vector<std::string>{updater} : std::vector<std::string>{});
+        const platform::Text address = platform::readProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("远程文件"), "");
+        EXPECT_EQ(address, c.started ? "http://127.0.0.1:9/ver/release/tavimere" : "");
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "ui/DesignSize.h"
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
+#include "ui/MessageBox.h"
 #include "ui/ProgramFont.h"
 
 namespace tavimere::frame {
@@ -61,8 +63,26 @@ public:
     void hideAndEndSoon() override {
         post([](MainWindow* w) { w->hideAndEndSoon(); });
     }
+    // The update check's calls wait for the window thread, in the order they are made.
+    void setPlacement(int placement) override {
+        call<bool>([placement](MainWindow& w) { w.setPlacement(placement); return true; }, false);
+    }
+    void showInformation(const Text& text, const Text& title) override {
+        call<bool>([text, title](MainWindow& w) { w.showInformation(text, title); return true; }, false);
+    }
+    bool askWithoutIcon(const Text& text, const Text& title) override {
+        return call<bool>([text, title](MainWindow& w) { return w.askWithoutIcon(text, title); }, false);
+    }
 
 private:
+    template <typename T>
+    T call(std::function<T(MainWindow&)> work, T fallback) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return fallback;
+        QPointer<MainWindow> window = window_;
+        return ui::callOnGui<T>(
+            app, [window, work, fallback] { return window ? work(*window) : fallback; }, fallback);
+    }
     void post(void (*work)(MainWindow*)) {
         QCoreApplication* app = QCoreApplication::instance();
         if (!app) return;
@@ -366,6 +386,17 @@ void MainWindow::hideAndEndSoon() {
         hide();
         endTimer_->start(1000);
     });
+}
+
+void MainWindow::setPlacement(int placement) { applyPlacement(placement); }
+
+void MainWindow::showInformation(const Text& text, const Text& title) {
+    ui::showMessage(this, {text, title, ui::MessageIcon::Information, ui::MessageButtons::Ok});
+}
+
+bool MainWindow::askWithoutIcon(const Text& text, const Text& title) {
+    return ui::showMessage(nullptr, {text, title, ui::MessageIcon::None, ui::MessageButtons::YesNo}) ==
+           ui::MessageAnswer::Yes;
 }
 
 StartupView* MainWindow::startupView() const {

@@ -145,6 +145,12 @@ public:
     // StartupView (callable from any thread; the work runs on the window thread).
     void enableGenerateButton() override;
     void hideAndEndSoon() override;
+    // UpdateView, on the window thread (the start-up thread goes through startupView()):
+    // the placement (0 normal, 2 minimised), the check's result box over the window, and its
+    // question without owner, so that it shows while the window is minimised.
+    void setPlacement(int placement) override;
+    void showInformation(const platform::Text& text, const platform::Text& title) override;
+    bool askWithoutIcon(const platform::Text& text, const platform::Text& title) override;
     // What the start-up thread is handed: stays valid for the whole process and drops calls
     // that arrive after this window has gone.
     StartupView* startupView() const;

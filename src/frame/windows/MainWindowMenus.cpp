@@ -12,6 +12,7 @@
 
 #include "engine/windows/FiveElementWindow.h"
 #include "frame/windows/MainWindow.h"
+#include "frame/windows/UpdateMenu.h"
 #include "platform/EmbeddedData.h"
 #include "platform/Programs.h"
 #include "tools/windows/NameToolCommands.h"
@@ -90,7 +91,7 @@ const MenuRow kMenuRows[] = {
     {K::Item, "记事本", kOtherMenu, &openNotepad},
 
     {K::Menu, kHelpMenu, nullptr, nullptr},
-    {K::Item, "软件升级", kHelpMenu, nullptr},
+    {K::Item, "软件升级", kHelpMenu, &handleUpdateMenu},
     {K::Item, "联系我们", kHelpMenu, nullptr},
     {K::Item, "软件主页", kHelpMenu, nullptr},
 

@@ -1,0 +1,83 @@
+#include "frame/UpdateCheck.h"
+
+#include <chrono>
+#include <thread>
+
+#include "frame/DataDirectory.h"
+#include "frame/Versions.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "platform/Programs.h"
+
+namespace tavimere::frame {
+
+using platform::gbk;
+
+namespace {
+
+// Writes the updater and starts it; false when either fails. A start can fail for a moment
+// with "text file busy" when another thread forked while the new file was still open for
+// writing; it is tried again a few times.
+bool handOverToUpdater() {
+    const Text file = updaterProgramFile();
+    if (!platform::writeFreshFile(file, updaterProgram(), 0700)) return false;
+    const std::string program = platform::nativePath(file);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (platform::startDetached(program, {})) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+}  // namespace
+
+std::int32_t checkForUpdate(const Text& latestVersion, const Text& runningVersion, const Text& title,
+                            const Text& downloadAddress, UpdateView* window, std::int32_t byHand,
+                            std::int32_t forced, std::int32_t silentAllowed) {
+    const Text instructions = updaterInstructionFile();
+    if (silentAllowed == 0) forced = 0;
+    const double d = versionDifference(latestVersion, runningVersion);
+    if (byHand != 0 && !(d > kNewerVersionMargin)) {
+        if (window) window->showInformation(upToDateText(), upToDateTitle());
+        return 0;
+    }
+    if (!(d > kNewerVersionMargin)) return 0;
+    if (window) window->setPlacement(2);
+    if (forced == 0) {
+        const bool yes = window && window->askWithoutIcon(updateQuestion(latestVersion, runningVersion),
+                                                          updateQuestionTitle());
+        if (!yes) {
+            if (window) window->setPlacement(0);
+            return 0;
+        }
+    }
+    const Text section = gbk("软件升级");
+    platform::writeProfileText(instructions, section, gbk("窗口标题"), title);
+    platform::writeProfileText(instructions, section, gbk("文件保存"), programFolder());
+    platform::writeProfileText(instructions, section, gbk("远程文件"), downloadAddress);
+    if (!handOverToUpdater()) {
+        if (window) {
+            window->setPlacement(0);
+            window->showInformation(updaterNotStartedText(), updateQuestionTitle());
+        }
+        return 0;
+    }
+    return 1;
+}
+
+// The system folder + "Karnwell.txt", which is also the fallback settings file: asking for
+// that creates the folder when it is missing.
+Text updaterInstructionFile() { return getFallbackSettingsIniPath(); }
+Text updaterProgramFile() { return platform::getSpecialFolderPath(11) + "update.exe"; }
+Text programFolder() { return platform::getProgramFolder(); }
+
+Text upToDateText() { return gbk("您的版本是最新的!"); }
+Text upToDateTitle() { return gbk("检测结果"); }
+Text updateQuestionTitle() { return gbk("升级提示"); }
+Text updateQuestion(const Text& latestVersion, const Text& runningVersion) {
+    return gbk("网上最新的版本号为:V") + latestVersion + gbk("\r\n您正使用的版本号为:V") + runningVersion +
+           gbk("\r\n\r\n是否更新?");
+}
+Text updaterNotStartedText() { return gbk("升级程序无法启动,本次没有升级。请稍后重新打开软件再试。"); }
+
+}  // namespace tavimere::frame

@@ -1,0 +1,155 @@
+// The update offer in the main window: "软件升级" by hand (the question over the minimised
+// window, No back to normal placement, Yes to the hand-over and the end timer, the "up to
+// date" box), and the automatic offer of the start-up thread reaching the window.
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "SiteProcess.h"
+#include "frame/Globals.h"
+#include "frame/SiteAddress.h"
+#include "frame/UpdateCheck.h"
+#include "frame/windows/MainWindow.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "platform/Programs.h"
+#include "support/MainWindowCase.h"
+#include "ui/Gbk.h"
+
+namespace fs = std::filesystem;
+using namespace tavimere;
+using namespace tavimere::frame;
+using platform::gbk;
+
+class UpdateOfferTest : public QObject {
+    Q_OBJECT
+
+    test::MainWindowCase c;
+    ui::MessageAnswer answer = ui::MessageAnswer::No;
+    std::vector<int> placementsAtQuestion;
+    std::vector<std::string> started;
+
+    void triggerUpdateMenu() {
+        QAction* item = c.window->findChild<QAction*>(ui::qs("软件升级"));
+        QVERIFY(item);
+        item->trigger();
+    }
+    void storeVersions(const char* latest) {
+        globals().latestVersion.publish(latest);
+        globals().latestVersionUrl.publish("http://127.0.0.1:9/ver/release/tavimere");
+    }
+
+private slots:
+    void init() {
+        answer = ui::MessageAnswer::No;
+        placementsAtQuestion.clear();
+        started.clear();
+        c.start([this](const ui::MessageRecord& m) {
+            if (c.window) placementsAtQuestion.push_back(c.window->placement());
+            return m.buttons == ui::MessageButtons::YesNo ? answer : ui::MessageAnswer::Ok;
+        });
+        platform::setProgramStartHook([this](const platform::ProgramStart& s) {
+            started.push_back(s.program);
+            return true;
+        });
+    }
+    void cleanup() {
+        if (c.window) c.window->endTimer()->stop();
+        c.finish();
+        platform::setProgramStartHook({});
+        qunsetenv(kSiteAddressVariable);
+    }
+
+    void byHandNoRestoresTheNormalPlacement() {
+        MainWindow* w = c.openWindow();
+        QCOMPARE(w->placement(), 3);  // a first start opens maximised
+        storeVersions("22.8");
+        triggerUpdateMenu();
+        QCOMPARE(c.messages.size(), std::size_t(1));
+        const ui::MessageRecord& m = c.messages[0];
+        QCOMPARE(ui::toQString(m.title), ui::qs("升级提示"));
+        QCOMPARE(ui::toQString(m.text),
+                 ui::qs("网上最新的版本号为:V22.8\r\n您正使用的版本号为:V22.7\r\n\r\n是否更新?"));
+        QVERIFY(m.icon == ui::MessageIcon::None);
+        QVERIFY(m.buttons == ui::MessageButtons::YesNo);
+        QCOMPARE(placementsAtQuestion, std::vector<int>{2});  // minimised while asked
+        QCOMPARE(w->placement(), 0);                          // normal, not maximised again
+        QVERIFY(started.empty());
+        QVERIFY(!fs::exists(platform::nativePath(updaterInstructionFile())));
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->endTimer()->isActive());
+    }
+
+    void byHandYesHandsOverAndEndsSoon() {
+        MainWindow* w = c.openWindow();
+        storeVersions("22.8");
+        answer = ui::MessageAnswer::Yes;
+        triggerUpdateMenu();
+        QCOMPARE(started, std::vector<std::string>{platform::nativePath(updaterProgramFile())});
+        QCOMPARE(platform::readProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("远程文件"), ""),
+                 std::string("http://127.0.0.1:9/ver/release/tavimere"));
+        QVERIFY(QTest::qWaitFor([w] { return !w->isVisible(); }, 900));
+        QVERIFY(w->endTimer()->isActive());
+        QCOMPARE(w->endTimer()->interval(), 1000);
+        w->endTimer()->stop();  // the test goes on instead of the program ending
+    }
+
+    void byHandUpToDateSaysSo_data() {
+        QTest::addColumn<QString>("latest");
+        QTest::addRow("equal") << "22.7";
+        QTest::addRow("22.10 is below 22.7") << "22.10";
+        QTest::addRow("no information (no network)") << "";
+    }
+    void byHandUpToDateSaysSo() {
+        QFETCH(QString, latest);
+        MainWindow* w = c.openWindow();
+        storeVersions(latest.toUtf8().constData());
+        triggerUpdateMenu();
+        QCOMPARE(c.messages.size(), std::size_t(1));
+        QCOMPARE(ui::toQString(c.messages[0].title), ui::qs("检测结果"));
+        QCOMPARE(ui::toQString(c.messages[0].text), ui::qs("您的版本是最新的!"));
+        QVERIFY(c.messages[0].icon == ui::MessageIcon::Information);
+        QCOMPARE(placementsAtQuestion, std::vector<int>{3});  // nothing minimised
+        QCOMPARE(w->placement(), 3);
+        QVERIFY(started.empty());
+    }
+
+    // The automatic offer: the start-up thread asks through the window thread.
+    void theStartupThreadOffersANewerRelease() {
+        const fs::path root = fs::path(test::prepareTestHome()) / "tmp" / "offer-root";
+        fs::create_directories(root / "ver");
+        test::writeFileBytes((root / "ver" / "yelto.txt").string(),
+                             gbk("[Tavimere]\r\n最新版本号=22.8\r\n最新版下载地址=http://127.0.0.1:9/ver/release/tavimere\r\n"
+                                 "强制升级的版本号=/22.5/22.6/\r\n"));
+        test::SiteProcess site(root.string());
+        qputenv(kSiteAddressVariable, site.address().c_str());
+        MainWindow* w = c.openWindow();
+        QVERIFY(QTest::qWaitFor([this] { return !c.messages.empty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([w] { return w->placement() == 0; }, 5000));
+        QCOMPARE(ui::toQString(c.messages[0].title), ui::qs("升级提示"));
+        QCOMPARE(placementsAtQuestion, std::vector<int>{2});
+        QVERIFY(started.empty());
+        QVERIFY(w->isVisible());
+    }
+
+    void theStartupThreadHandsOverAForcedUpdateWithoutAsking() {
+        const fs::path root = fs::path(test::prepareTestHome()) / "tmp" / "forced-root";
+        fs::create_directories(root / "ver");
+        test::writeFileBytes((root / "ver" / "yelto.txt").string(),
+                             gbk("[Tavimere]\r\n最新版本号=22.8\r\n最新版下载地址=http://127.0.0.1:9/ver/release/tavimere\r\n"
+                                 "强制升级的版本号=/22.6/22.7/\r\n"));
+        test::SiteProcess site(root.string());
+        qputenv(kSiteAddressVariable, site.address().c_str());
+        MainWindow* w = c.openWindow();
+        QVERIFY(QTest::qWaitFor([w] { return !w->isVisible(); }, 10000));
+        QVERIFY(w->endTimer()->isActive());
+        w->endTimer()->stop();
+        QVERIFY(c.messages.empty());
+        QCOMPARE(started.size(), std::size_t(1));
+        QCOMPARE(w->placement(), 2);
+    }
+};
+
+TAVIMERE_QTEST_MAIN(UpdateOfferTest)
+#include "test_update_offer.moc"
