@@ -94,7 +94,8 @@ class FiveElementWindowTest : public QObject {
         FiveElementWindow* w = open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), qs("公司五行平衡取名法"));
-        QCOMPARE(w->size(), QSize(568, 394));
+        // Designed at 568 x 394 with a fixed frame: its client area is 562 x 362.
+        QCOMPARE(w->size(), QSize(568 - 6, 394 - 32));
         QCOMPARE(w->parentWidget(), owner_);
         QVERIFY(w->isWindow());
         QVERIFY(!w->isModal());

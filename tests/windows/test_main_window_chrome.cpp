@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
@@ -436,6 +438,27 @@ private slots:
         QVERIFY(w->statusParts()->geometry().top() >= w->client()->geometry().bottom());
         QVERIFY(w->statusParts()->geometry().bottom() < w->height());
         QVERIFY(w->menuBar()->geometry().bottom() < w->client()->geometry().top());
+    }
+
+    // Below the minimum size the window does not go; at it nothing overlaps.
+    void minimumSizeKeepsTheControlsApart() {
+        MainWindow* w = openNormal();
+        w->resize(600, 400);  // the size at which the buttons covered the tabs
+        QCoreApplication::processEvents();
+        QCOMPARE(w->width(), w->minimumSize().width());
+        w->resize(600, 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->size(), w->minimumSize());
+        QCOMPARE(w->client()->size(), QSize(MainWindow::kMinimumClientWidth, MainWindow::kMinimumClientHeight));
+        w->filterButton()->show();
+        w->attributesButton()->show();
+        const QRect tabs = w->findChild<QWidget*>(qs("图片框模式底"))->geometry();
+        for (QWidget* b : {static_cast<QWidget*>(w->filterButton()), static_cast<QWidget*>(w->attributesButton()),
+                           static_cast<QWidget*>(w->generateButton())})
+            QVERIFY2(b->geometry().left() >= tabs.right() + 8, qPrintable(b->objectName()));
+        QVERIFY(w->resultList()->height() >= 104);
+        QVERIFY(w->resultList()->geometry().bottom() < w->generateButton()->geometry().top());
+        QVERIFY(w->sizeToggleLabel()->geometry().left() > w->nameLengthList()->geometry().right());
     }
 
     void grabTheChrome() {

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "engine/combination/CombinationCharacters.h"
+#include "ui/DesignSize.h"
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
@@ -40,7 +41,7 @@ CombinationWindow::CombinationWindow(QWidget* owner, std::function<void()> start
     setWindowTitle(qs("组合模式 (将您自行输入的字进行组合产生名字)"));
     setModal(true);
     // The desktop's window frame takes its borders and title bar from the designed size.
-    setFixedSize(kDesignWidth - 6, kDesignHeight - 32);
+    setFixedSize(ui::designWindowSize(this, QSize(kDesignWidth, kDesignHeight), ui::DesignFrame::Fixed));
 
     auto* frame = new QFrame(this);
     frame->setObjectName(qs("外形框1"));

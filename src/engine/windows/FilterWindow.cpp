@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "frame/Globals.h"
+#include "ui/DesignSize.h"
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
@@ -197,7 +198,7 @@ FilterWindow::FilterWindow(QWidget* owner, const FilterWindowRequest& request, F
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs("设置筛选条件"));
     // The window frame of the desktop takes its borders and title bar from the designed size.
-    setFixedSize(kDesignWidth - 6, kDesignHeight - 32);
+    setFixedSize(ui::designWindowSize(this, QSize(kDesignWidth, kDesignHeight), ui::DesignFrame::Fixed));
     buildControls();
     prepareFilterWindow(request);
 }

@@ -13,6 +13,7 @@
 #include "frame/Clock.h"
 #include "frame/Globals.h"
 #include "platform/Profile.h"
+#include "ui/DesignSize.h"
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
@@ -102,7 +103,7 @@ Text shownText(const QComboBox* list) {
 FiveElementWindow::FiveElementWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(ui::qs("FiveElementWindow"));
     setWindowTitle(ui::qs("公司五行平衡取名法"));
-    setFixedSize(568, 394);
+    setFixedSize(ui::designWindowSize(this, QSize(kDesignWidth, kDesignHeight), ui::DesignFrame::Fixed));
     for (const ControlRow& c : kControls) {
         QWidget* w = nullptr;
         switch (c.kind) {

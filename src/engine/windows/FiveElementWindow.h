@@ -11,6 +11,10 @@ namespace tavimere::engine {
 class FiveElementWindow : public QWidget {
     Q_OBJECT
   public:
+    // The design size (a fixed-size window; see ui/DesignSize.h).
+    static constexpr int kDesignWidth = 568;
+    static constexpr int kDesignHeight = 394;
+
     explicit FiveElementWindow(QWidget* owner = nullptr);
     ~FiveElementWindow() override;
 

@@ -143,6 +143,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     toolbar_ = buildMainToolbar(*this, client_);
     toolbar_->setGeometry(0, 0, kDesignClientWidth, kToolbarRowHeight);
     resize(designSize());
+    setMinimumSize(designSize() - QSize(kDesignClientWidth - kMinimumClientWidth,
+                                        kDesignClientHeight - kMinimumClientHeight));
     connectSignals();
     // The generate command and the runs that fill the result list (owns the list's model),
     // with the combination window and the result filter on "按钮2".

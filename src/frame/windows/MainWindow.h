@@ -53,6 +53,13 @@ public:
     // menu bar and the status bar as this window draws them. The placeholder picture shows
     // only at this size.
     QSize designSize() const;
+    // The smallest client area before controls overlap: the bottom-right buttons ("按钮2" at
+    // its design distance of 446 from the right edge) keep 8 pixels from the mode tabs (which
+    // end at 260), and the result list keeps a header and four rows (104 pixels) between the
+    // form (ending at 179) and the bottom row (44 pixels high). The window's minimum size is
+    // this with the menu and status bars.
+    static constexpr int kMinimumClientWidth = 260 + 8 + 446;
+    static constexpr int kMinimumClientHeight = 179 + 104 + 44;
 
     // Creates the controls and runs the created handler (identity, data directory, settings
     // file, anchoring, form restore, placement). The caller shows the window.
