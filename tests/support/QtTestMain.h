@@ -18,6 +18,10 @@ inline bool waitForStartupThread(QWidget* generateButton) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                           \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                 \
         if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");             \
+        if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))                \
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");                  \
+        /* the browser library loads late; it shares the application's GL context */ \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                  \
         QApplication app(argc, argv);                                                \
         TestClass tc;                                                                \
         return QTest::qExec(&tc, argc, argv);                                        \

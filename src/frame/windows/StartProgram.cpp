@@ -11,6 +11,7 @@
 #include "frame/Globals.h"
 #include "frame/Threads.h"
 #include "frame/windows/MainWindow.h"
+#include "ui/BrowserView.h"
 #include "ui/ProgramFont.h"
 
 namespace tavimere::frame {
@@ -52,6 +53,9 @@ void watchTerminationSignals(QApplication& app) {
 }  // namespace
 
 int startProgram(int argc, char** argv) {
+    // Qt WebEngine is loaded only when the first page window opens; it shares the
+    // application's OpenGL context, which must be asked for before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setFont(ui::programFont());
     initializeGlobals();
@@ -69,6 +73,8 @@ int startProgram(int argc, char** argv) {
     // windows they might still be calling go away.
     stopAllThreads();
     delete window.data();
+    // A page window closed while printing leaves its print to end in the background.
+    ui::waitForBrowserPrints();
     return 0;
 }
 
