@@ -40,16 +40,20 @@ void publishGenerationData(const GenerationDataSet& data) {
     g.scorePlaceholder.publish(data.scorePlaceholder);
 }
 
-Text updateInfoFile() { return platform::getSpecialFolderPath(11) + "update.ini"; }
+Text updateInfoFile() {
+    const Text folder = platform::getPrivateTempFolder();
+    return folder.empty() ? Text() : folder + "update.ini";
+}
 
 UpdateInformation downloadUpdateInformation() {
     const Text text = fetch(siteRootAddress("ver/yelto.txt"));
     const Text file = updateInfoFile();
     UpdateInformation info;
-    // The file is created anew, never written through a link planted in the shared
-    // temporary folder. When that fails nothing is read: an older "update.ini" must not
-    // stand in for this start's information.
-    if (platform::writeFreshFile(file, text)) {
+    // The file lies in a folder of this process's own, so nobody else's "update.ini" is in
+    // the way and no other instance removes this one; it is still created anew, never
+    // written through a link. When that fails nothing is read: an older "update.ini" must
+    // not stand in for this start's information.
+    if (!file.empty() && platform::writeFreshFile(file, text)) {
         // One reading for the four keys, given up when the program is closing.
         auto values = platform::readProfileTexts(
             file, globals().productName,
@@ -62,7 +66,10 @@ UpdateInformation downloadUpdateInformation() {
             info.kangxiStrokeOverrides = (*values)[3];
         }
     }
-    platform::removeFile(file);
+    if (!file.empty()) {
+        platform::removeFile(file);
+        platform::removeDirectory(file.substr(0, file.size() - std::string_view("update.ini").size()));
+    }
     return info;
 }
 

@@ -40,8 +40,9 @@ struct UpdateInformation {
     Text kangxiStrokeOverrides;  // "kang"
 };
 
-// The file the update information lies in while it is read: the temporary folder +
-// "update.ini".
+// The file the update information lies in while it is read: "update.ini" in the program's
+// own folder under the temporary folder (platform::getPrivateTempFolder); empty when no such
+// folder can be had.
 Text updateInfoFile();
 
 // Steps 3.1 to 3.4: downloads the update information, writes it to updateInfoFile(),

@@ -260,6 +260,38 @@ bool createDirectory(const Text& path) {
     return errno == EEXIST && ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+
+// A folder made with mode 0700 (or found), that is a real folder, not a link, owned by this
+// user and closed to everybody else.
+bool ownPrivateFolder(const std::string& native) {
+    if (::mkdir(native.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st {};
+    return ::lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+}  // namespace
+
+Text getPrivateTempFolder() {
+    const Text temp = getTempDirectory();
+    const std::string native = nativePath(temp);
+    // The names added here are ASCII, the same bytes in GBK and in the file system.
+    const std::string base = "tavimere-" + std::to_string(::geteuid());
+    const std::string own = base + "/" + std::to_string(::getpid());
+    if (ownPrivateFolder(native + base) && ownPrivateFolder(native + own)) return temp + own + "/";
+    // Somebody else holds the name: a folder of a name nobody can have taken.
+    std::string unique = native + "tavimere-XXXXXX";
+    if (::mkdtemp(unique.data()) == nullptr) return {};
+    return temp + unique.substr(native.size()) + "/";
+}
+
+bool removeDirectory(const Text& path) {
+    std::string native = nativePath(path);
+    while (native.size() > 1 && native.back() == '/') native.pop_back();
+    return !native.empty() && ::rmdir(native.c_str()) == 0;
+}
+
 Text getProgramFolder() {
     std::string exe(4096, '\0');
     const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());

@@ -41,6 +41,15 @@ bool removeFile(const Text& path);
 // Creates one folder level; an existing folder is no error. True when the folder exists after.
 bool createDirectory(const Text& path);
 
+// A folder of this program's own under the temporary folder, ending with "/": "tavimere-<uid>/"
+// created with mode 0700 and checked to be a folder of this user's (not a link, closed to
+// others), and in it one folder per process ("<pid>/"). When somebody else holds that name,
+// a folder of a unique name instead. Empty when no folder can be had. Files with fixed names
+// there can neither be planted nor removed by another user or another instance.
+Text getPrivateTempFolder();
+// Removes an empty folder. True when it is gone.
+bool removeDirectory(const Text& path);
+
 // The folder of the running program's executable, ending with "/"; "/" when it cannot be
 // found.
 Text getProgramFolder();

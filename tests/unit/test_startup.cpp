@@ -2,6 +2,8 @@
 // update information, failures that stay silent, and readers on other threads.
 // ctest-label: threads
 #include <gtest/gtest.h>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -292,6 +294,70 @@ TEST_F(StartupTest, ALinkPlantedAsTheUpdateFileIsNotWrittenThrough) {
     EXPECT_EQ(test::readFileBytes(victim), "precious");
     EXPECT_EQ(globals().latestVersion.value(), "22.7");
     EXPECT_FALSE(updateFileExists());
+}
+
+// What others leave in the shared temporary folder no longer matters: a stale "update.ini"
+// that cannot be removed, a folder of our name owned by another user, or a link under that
+// name. The keys are read all the same, and nothing is written into what others own.
+TEST_F(StartupTest, WhatOthersLeaveInTheTemporaryFolderDoesNotStopTheUpdateKeys) {
+    const fs::path temp = platform::nativePath(platform::getTempDirectory());
+    const fs::path ours = temp / ("tavimere-" + std::to_string(::geteuid()));
+    const fs::path elsewhere = fs::path(test::prepareTestHome()) / "home" / "elsewhere";
+    const std::function<void()> plants[] = {
+        [&] {  // another user's "update.ini" where the file used to lie, not removable
+            fs::create_directories(temp / "update.ini" / "inside");
+        },
+        [&] {  // our folder's name taken by another user (only root can give it away here)
+            fs::create_directories(ours);
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::chown(ours.c_str(), 4242, 4242), 0);
+            } else {
+                fs::permissions(ours, fs::perms::all);
+            }
+        },
+        [&] {  // our folder's name is a link to a folder of somebody else's choosing
+            fs::create_directories(elsewhere);
+            fs::create_symlink(elsewhere, ours);
+        },
+    };
+    for (const auto& plant : plants) {
+        test::resetTestHome();
+        fs::remove_all(temp / "update.ini");
+        fs::remove_all(ours);
+        fs::remove_all(elsewhere);
+        plant();
+        releaseGlobals();
+        initializeGlobals();
+        globals().productName = "Tavimere";
+        globals().programVersion = "22.7";
+        globals().sitePath = "P20111229";
+        RecordingView view;
+        runStartupTasks(&view);
+        EXPECT_EQ(globals().latestVersion.value(), "22.7");
+        EXPECT_FALSE(globals().kangxiStrokeOverrides.value().empty());
+        if (fs::exists(elsewhere)) EXPECT_TRUE(fs::is_empty(elsewhere));
+        if (fs::is_directory(ours) && !fs::is_symlink(ours)) {
+            EXPECT_FALSE(fs::exists(ours / std::to_string(::getpid()) / "update.ini"));
+        }
+    }
+    fs::remove_all(temp / "update.ini");
+    fs::remove_all(ours);
+}
+
+// The folder the file is written in is this user's alone, one per process.
+TEST_F(StartupTest, TheUpdateFileLiesInAFolderOfThisProcessAlone) {
+    const Text file = updateInfoFile();
+    ASSERT_FALSE(file.empty());
+    const fs::path folder = fs::path(platform::nativePath(file)).parent_path();
+    EXPECT_EQ(folder.filename(), std::to_string(::getpid()));
+    for (const fs::path& f : {folder, folder.parent_path()}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(f.c_str(), &st), 0) << f;
+        EXPECT_TRUE(S_ISDIR(st.st_mode)) << f;
+        EXPECT_EQ(st.st_uid, ::geteuid()) << f;
+        EXPECT_EQ(st.st_mode & 077, 0u) << f;
+    }
+    EXPECT_EQ(folder.parent_path().parent_path(), fs::path(platform::nativePath(platform::getTempDirectory())).parent_path());
 }
 
 TEST_F(StartupTest, MissingGenerationDataStillReadTheUpdateInformation) {
