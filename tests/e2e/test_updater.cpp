@@ -334,6 +334,17 @@ private slots:
         QVERIFY2(logText().contains("cannot be written"), qPrintable(logText()));
     }
 
+    // A folder in which no account can create a file (root included): the program there is
+    // a plain file, but no download can be put beside it.
+    void aFolderWhereNoFileCanBeCreatedIsLeftAlone() {
+        QVERIFY(writeRelease(Release::Good));
+        announce();
+        writeInstructions("/proc/self/", site->address() + "ver/release/environ");
+        QCOMPARE(runUpdater(), 4);
+        QVERIFY2(logText().contains("nothing replaced: the program folder cannot be written"), qPrintable(logText()));
+        QVERIFY2(site->log().find("/ver/release/environ") == std::string::npos, "nothing is downloaded");
+    }
+
     void twoUpdatersAtOnceNeverLeaveAHalfWrittenProgram() {
         QVERIFY(writeRelease(Release::Good));
         announce();
@@ -348,6 +359,13 @@ private slots:
         QCOMPARE(test::readFileBytes(target().string()), kNewProgram);
         QCOMPARE(folderNames(), QStringList{"tavimere"});
         QCOMPARE(logText().count("installed"), 2);
+        // One after the other: every line of the first updater comes before the second's.
+        QStringList pids;
+        for (const QString& line : logText().split('\n', Qt::SkipEmptyParts)) {
+            const QString pid = line.section('[', 1).section(']', 0, 0);
+            if (pids.isEmpty() || pids.last() != pid) pids << pid;
+        }
+        QCOMPARE(pids.size(), 2);
     }
 
     // The whole path: the program, told by the site that its version must update, starts

@@ -35,6 +35,19 @@ class UpdateOfferTest : public QObject {
         QVERIFY(item);
         item->trigger();
     }
+    // A site of the test's own whose update information names 22.8 and the forced list; the
+    // program is pointed at it.
+    static std::unique_ptr<test::SiteProcess> siteAnnouncing22_8(const char* forcedList) {
+        const fs::path root = fs::path(test::prepareTestHome()) / "tmp" / "offer-root";
+        fs::remove_all(root);
+        fs::create_directories(root / "ver");
+        test::writeFileBytes((root / "ver" / "yelto.txt").string(),
+                             gbk("[Tavimere]\r\n最新版本号=22.8\r\n最新版下载地址=http://127.0.0.1:9/ver/release/tavimere\r\n"
+                                 "强制升级的版本号=") + forcedList + "\r\n");
+        auto site = std::make_unique<test::SiteProcess>(root.string());
+        qputenv(kSiteAddressVariable, site->address().c_str());
+        return site;
+    }
     void storeVersions(const char* latest) {
         globals().latestVersion.publish(latest);
         globals().latestVersionUrl.publish("http://127.0.0.1:9/ver/release/tavimere");
@@ -117,13 +130,7 @@ private slots:
 
     // The automatic offer: the start-up thread asks through the window thread.
     void theStartupThreadOffersANewerRelease() {
-        const fs::path root = fs::path(test::prepareTestHome()) / "tmp" / "offer-root";
-        fs::create_directories(root / "ver");
-        test::writeFileBytes((root / "ver" / "yelto.txt").string(),
-                             gbk("[Tavimere]\r\n最新版本号=22.8\r\n最新版下载地址=http://127.0.0.1:9/ver/release/tavimere\r\n"
-                                 "强制升级的版本号=/22.5/22.6/\r\n"));
-        test::SiteProcess site(root.string());
-        qputenv(kSiteAddressVariable, site.address().c_str());
+        auto site = siteAnnouncing22_8("/22.5/22.6/");
         MainWindow* w = c.openWindow();
         QVERIFY(QTest::qWaitFor([this] { return !c.messages.empty(); }, 10000));
         QVERIFY(QTest::qWaitFor([w] { return w->placement() == 0; }, 5000));
@@ -134,13 +141,7 @@ private slots:
     }
 
     void theStartupThreadHandsOverAForcedUpdateWithoutAsking() {
-        const fs::path root = fs::path(test::prepareTestHome()) / "tmp" / "forced-root";
-        fs::create_directories(root / "ver");
-        test::writeFileBytes((root / "ver" / "yelto.txt").string(),
-                             gbk("[Tavimere]\r\n最新版本号=22.8\r\n最新版下载地址=http://127.0.0.1:9/ver/release/tavimere\r\n"
-                                 "强制升级的版本号=/22.6/22.7/\r\n"));
-        test::SiteProcess site(root.string());
-        qputenv(kSiteAddressVariable, site.address().c_str());
+        auto site = siteAnnouncing22_8("/22.6/22.7/");
         MainWindow* w = c.openWindow();
         QVERIFY(QTest::qWaitFor([w] { return !w->isVisible(); }, 10000));
         QVERIFY(w->endTimer()->isActive());
