@@ -22,9 +22,9 @@ QFont uiFont(int pixelSize, bool bold = false) {
     return f;
 }
 
-bool save(const QImage& image, const char* name) {
+bool save(const QImage& image, const char* name, const char* format = "PNG") {
     const QString path = outDir + QLatin1Char('/') + QLatin1String(name);
-    if (!image.save(path, "PNG")) {
+    if (!image.save(path, format)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -357,6 +357,48 @@ QImage regionCloseButton() {
     return image;
 }
 
+// An input hint of the evaluation window (210 x 100, 24-bit BMP): a lightning icon on a light
+// blue ground, what part of a company name the box takes, the example name and, in pink, the
+// part of the example that belongs in the box.
+QImage inputHint(const QString& part, const QString& example) {
+    QImage image = canvas(210, 100, QColor(0xE3, 0xF1, 0xFD));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(QColor(0x7F, 0xB2, 0xE5), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 209, 99));
+
+    // The lightning icon: a yellow bolt with a dark outline.
+    QPainterPath bolt;
+    bolt.moveTo(17, 8);
+    bolt.lineTo(7, 27);
+    bolt.lineTo(14, 27);
+    bolt.lineTo(9, 43);
+    bolt.lineTo(24, 21);
+    bolt.lineTo(16, 21);
+    bolt.lineTo(22, 8);
+    bolt.closeSubpath();
+    QLinearGradient gold(0, 8, 0, 43);
+    gold.setColorAt(0, QColor(0xFF, 0xE0, 0x5A));
+    gold.setColorAt(1, QColor(0xF5, 0xA6, 0x23));
+    p.setBrush(gold);
+    p.setPen(QPen(QColor(0xA8, 0x6A, 0x00), 1));
+    p.drawPath(bolt);
+
+    p.setFont(uiFont(12, true));
+    p.setPen(QColor(0x1F, 0x4E, 0x8C));
+    p.drawText(QRectF(32, 8, 176, 18), Qt::AlignLeft | Qt::AlignVCenter, part);
+    p.setFont(uiFont(11));
+    p.setPen(QColor(0x33, 0x33, 0x33));
+    p.drawText(QRectF(32, 32, 176, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("如“苏州岚禾软件有限公司”中的"));
+    p.setFont(uiFont(20, true));
+    p.setPen(QColor(0xF0, 0x3C, 0x8C));
+    p.drawText(QRectF(32, 58, 176, 32), Qt::AlignLeft | Qt::AlignVCenter, example);
+    return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -382,5 +424,12 @@ int main(int argc, char** argv) {
          save(duplicatesIcon(), "toolbar-duplicates.png") && save(dictionaryIcon(), "toolbar-dictionary.png") &&
          save(documentsIcon(), "toolbar-documents.png") && save(quitIcon(), "toolbar-quit.png");
     ok = ok && save(regionPin(), "region-pin.png") && save(regionCloseButton(), "region-close.png");
+    ok = ok &&
+         save(inputHint(QStringLiteral("公司名称的『地区前缀』部分"), QStringLiteral("苏州")),
+              "hint-prefix.bmp", "BMP") &&
+         save(inputHint(QStringLiteral("公司名称的『公司主体』部分"), QStringLiteral("岚禾")),
+              "hint-body.bmp", "BMP") &&
+         save(inputHint(QStringLiteral("公司名称的『行业后缀』部分"), QStringLiteral("软件有限公司")),
+              "hint-suffix.bmp", "BMP");
     return ok ? 0 : 1;
 }
