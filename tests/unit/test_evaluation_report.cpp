@@ -5,6 +5,8 @@
 #include "engine/characters/CharacterKnowledge.h"
 #include "frame/Globals.h"
 #include "platform/text/Text.h"
+#include "frame/SiteAddress.h"
+#include "tools/evaluation/DictionaryAddress.h"
 #include "tools/evaluation/EvaluationReport.h"
 
 using namespace tavimere;
@@ -331,4 +333,23 @@ TEST(EvaluationTabs, OneTitlePerCharacterOfTheStrippedName) {
     EXPECT_TRUE(evaluationTabTitles({{}, gbk("ab"), {}}, false).empty());
     // An odd byte length: the last byte gets no page.
     EXPECT_EQ(evaluationTabTitles({{}, gbk("岚*"), {}}, false).size(), 1u);
+}
+
+TEST(EvaluationDictionaryPages, IndexedCharactersHaveTheirPageOthersTheIndexByPinyin) {
+    frame::initializeGlobals();
+    frame::globals().sitePath = "P20111229";
+    const std::string base = frame::getSiteBaseAddress() + "P20111229";
+    const struct {
+        const char* character;
+        const char* path;
+    } cases[] = {
+        {"禾", "/html3/2592.html"},
+        {"苏", "/html3/3675.html"},
+        {"公", "/html3/1758.html"},
+        {"字", "/html2/"},       // no line in the index
+        {"", "/html2/"},         // an empty title has no page (the index's empty key is not taken)
+        {"/", "/html3/25722.html"},  // the key "//": a match need not start a line
+    };
+    for (const auto& c : cases) EXPECT_EQ(dictionaryPageAddress(gbk(c.character)), base + c.path) << c.character;
+    frame::releaseGlobals();
 }

@@ -15,6 +15,7 @@
 #include "frame/windows/UpdateMenu.h"
 #include "platform/EmbeddedData.h"
 #include "platform/Programs.h"
+#include "tools/windows/EvaluationWindow.h"
 #include "tools/windows/NameToolCommands.h"
 #include "ui/Desktop.h"
 #include "ui/Gbk.h"
@@ -98,7 +99,7 @@ const MenuRow kMenuRows[] = {
     // The toolbar "工具条1", left to right.
     {K::Button, "使用帮助", kMainToolbar, &showUsageHelp, nullptr, "pictures/toolbar-help.png"},
     {K::Separator, "", kMainToolbar, nullptr},
-    {K::Button, "名字分析", kMainToolbar, nullptr, nullptr, "pictures/toolbar-evaluation.png"},
+    {K::Button, "名字分析", kMainToolbar, &tools::openEvaluationFromToolbar, nullptr, "pictures/toolbar-evaluation.png"},
     {K::Separator, "", kMainToolbar, nullptr},
     {K::Button, "重名查询", kMainToolbar, nullptr, nullptr, "pictures/toolbar-duplicates.png"},
     {K::Separator, "", kMainToolbar, nullptr},
