@@ -2,7 +2,6 @@
 // the evaluation on its worker ("temp.htm", the busy and rest captions, the stripped boxes),
 // the character pages with the dictionary page over the tab control, the two layouts, the
 // input hints, and the stop when the window closes during an evaluation.
-// ctest-label: threads
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,6 +241,19 @@ private slots:
         w->tabs()->setCurrentIndex(0);
         QCOMPARE(w->windowTitle(), qs("公司名称测算"));
         QVERIFY(!dictionary->isVisible());
+    }
+
+    void theBrowsersAndTheTabControlStretchWithTheWindow() {
+        EvaluationWindow* w = tools::openEvaluationWindow(main(), {}, {}, {});
+        QTRY_VERIFY(w->width() > EvaluationWindow::kDesignWidth && w->height() > EvaluationWindow::kDesignHeight);
+        // Distances to the four sides of the client area, as designed (678 x 486).
+        auto margins = [w](const QWidget* control) {
+            const QRect r(w->designPosition(control), control->size());
+            return QList<int>{r.left(), r.top(), w->width() - r.left() - r.width(), w->height() - r.top() - r.height()};
+        };
+        QTRY_COMPARE(margins(w->tabs()), QList<int>({2, 3, 678 - 2 - 665, 486 - 3 - 447}));
+        QTRY_COMPARE(margins(w->reportBrowser()), QList<int>({13, 125, 678 - 13 - 642, 486 - 125 - 307}));
+        QCOMPARE(margins(w->dictionaryBrowser()), QList<int>({15, 41, 678 - 15 - 642, 486 - 41 - 396}));
     }
 
     void layoutsMoveTheBodyBox() {

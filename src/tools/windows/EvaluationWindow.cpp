@@ -300,6 +300,9 @@ void EvaluationWindow::finishEvaluation(const EvaluationBoxes& stripped, const T
 }
 
 void EvaluationWindow::rebuildCharacterTabs() {
+    // Page 0 first, so that the deletions below never pass the selection from one character
+    // page to the next (each would load its dictionary page).
+    tabs_->setCurrentIndex(0);
     for (int k = tabs_->count() - 1; k >= 1; --k) {
         QWidget* page = tabs_->widget(k);
         tabs_->removeTab(k);
