@@ -246,13 +246,17 @@ private slots:
     void theBrowsersAndTheTabControlStretchWithTheWindow() {
         EvaluationWindow* w = tools::openEvaluationWindow(main(), {}, {}, {});
         QTRY_VERIFY(w->width() > EvaluationWindow::kDesignWidth && w->height() > EvaluationWindow::kDesignHeight);
-        // Distances to the four sides of the client area, as designed (678 x 486).
+        // Distances to the four sides of the client area, as designed (678 x 486); the report
+        // browser stands at 13,125 in the tab control, which stands at 2,3.
         auto margins = [w](const QWidget* control) {
-            const QRect r(w->designPosition(control), control->size());
+            const QRect r(control->mapTo(w, QPoint(0, 0)), control->size());
             return QList<int>{r.left(), r.top(), w->width() - r.left() - r.width(), w->height() - r.top() - r.height()};
         };
         QTRY_COMPARE(margins(w->tabs()), QList<int>({2, 3, 678 - 2 - 665, 486 - 3 - 447}));
-        QTRY_COMPARE(margins(w->reportBrowser()), QList<int>({13, 125, 678 - 13 - 642, 486 - 125 - 307}));
+        const QPoint offset = w->reportBrowser()->parentWidget()->mapTo(w->tabs(), QPoint(0, 0));
+        QTRY_COMPARE(margins(w->reportBrowser()),
+                     QList<int>({15, 128, 678 - 15 - 642, 486 - 128 - 307}));
+        QVERIFY(offset.y() > 0);  // page 0 begins below the tab bar
         QCOMPARE(margins(w->dictionaryBrowser()), QList<int>({15, 41, 678 - 15 - 642, 486 - 41 - 396}));
     }
 

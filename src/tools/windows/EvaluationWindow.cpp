@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -31,18 +29,6 @@ namespace tavimere::tools {
 
 using platform::gbk;
 using platform::Text;
-
-// The tab control, able to tell where its pages lie before it has ever been shown: the
-// anchoring of the report browser records its distances on page 0 at design size.
-class EvaluationTabs : public QTabWidget {
-public:
-    using QTabWidget::QTabWidget;
-    QRect pageRect() const {
-        QStyleOptionTabWidgetFrame option;
-        initStyleOption(&option);
-        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
-    }
-};
 
 namespace {
 
@@ -107,14 +93,12 @@ const QByteArray& EvaluationWindow::suffixHintPicture() {
 QTabWidget* EvaluationWindow::tabs() const { return tabs_; }
 
 void EvaluationWindow::buildControls() {
-    tabs_ = new EvaluationTabs(this);
+    tabs_ = new QTabWidget(this);
     tabs_->setObjectName(ui::qs("高级选择夹1"));
     tabs_->setGeometry(2, 3, 665, 447);
     page0_ = new QWidget;
     page0_->setObjectName(ui::qs("page0"));
     tabs_->addTab(page0_, ui::qs(kRestCaption));
-    // Page 0 as the tab control will lay it out, so that design positions can be placed on it.
-    page0_->setGeometry(tabs_->pageRect());
 
     company_ = new QRadioButton(ui::qs("公司、店铺、工厂等名称"), page0_);
     company_->setObjectName(ui::qs("单选框1"));
@@ -166,17 +150,17 @@ void EvaluationWindow::buildControls() {
 }
 
 QPoint EvaluationWindow::designPosition(const QWidget* control) const {
-    return control->mapTo(this, QPoint(0, 0));
+    return control->mapTo(page0_->isAncestorOf(control) ? static_cast<QWidget*>(tabs_) : this, QPoint(0, 0));
 }
 
 void EvaluationWindow::place(QWidget* control, int x, int y, int w, int h) {
-    const QPoint origin = control->parentWidget() == this ? QPoint() : page0_->mapTo(this, QPoint());
-    control->setGeometry(x - origin.x(), y - origin.y(), w, h);
+    ui::placeOnTabPage(control, QRect(x, y, w, h));
 }
 
+QPoint EvaluationWindow::pageOffset() const { return page0_->mapTo(tabs_, QPoint(0, 0)); }
+
 void EvaluationWindow::setDesignLeft(QWidget* control, int x) {
-    const QPoint origin = page0_->mapTo(this, QPoint());
-    control->move(x - origin.x(), control->y());
+    control->move(x - pageOffset().x(), control->y());
 }
 
 void EvaluationWindow::showEvent(QShowEvent* event) {
@@ -188,6 +172,8 @@ void EvaluationWindow::showEvent(QShowEvent* event) {
 }
 
 void EvaluationWindow::handleEvaluationWindowCreated() {
+    // The tab control is laid out now: page 0's controls move below its tab bar.
+    ui::placeTabPageControls(tabs_);
     const frame::GlobalState& g = frame::globals();
     prefix_->setText(ui::toQString(g.evaluationPrefix));
     suffix_->setText(ui::toQString(g.evaluationSuffix));
@@ -357,8 +343,7 @@ void EvaluationWindow::showInputHint(QLineEdit* box) {
                                 : box == body_ ? &bodyHintPicture()
                                                : &suffixHintPicture();
     hint_->setPicture(*picture);
-    const QPoint origin = page0_->mapTo(this, QPoint());
-    hint_->move(designPosition(box).x() - origin.x(), kHintTop - origin.y());
+    hint_->move(designPosition(box).x() - pageOffset().x(), kHintTop - pageOffset().y());
     hint_->show();
     hint_->raise();
 }

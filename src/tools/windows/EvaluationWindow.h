@@ -5,8 +5,8 @@
 // report browser, and every character of the name gets a tab page of its own, whose
 // selection shows the character's dictionary page over the tab control.
 //
-// Controls keep their form names as objectName. Design positions are those of the window's
-// client area, also for the controls that live on the tab control's first page.
+// Controls keep their form names as objectName. The controls of the tab control's first page
+// are designed in the tab control's coordinates, the others in the window's client area.
 #include <QWidget>
 #include <functional>
 #include <string_view>
@@ -29,8 +29,6 @@ class PictureBox;
 
 namespace tavimere::tools {
 
-class EvaluationTabs;
-
 class EvaluationWindow : public QWidget {
     Q_OBJECT
 public:
@@ -52,7 +50,8 @@ public:
     ui::PictureBox* hintPicture() const { return hint_; }        // "图片框1"
     ui::BrowserView* dictionaryBrowser() const { return dictionary_; }  // "超文本浏览框被复制"
 
-    // A control's place in design coordinates (the window's client area).
+    // A control's place in design coordinates: the tab control's for the controls of page 0,
+    // the window's client area for the others.
     QPoint designPosition(const QWidget* control) const;
 
     // The three pictures, as the program carries them (BMP bytes).
@@ -97,9 +96,11 @@ private:
     void finishEvaluation(const EvaluationBoxes& stripped, const platform::Text& path);
     void place(QWidget* control, int x, int y, int w, int h);
     void setDesignLeft(QWidget* control, int x);
+    // Where page 0 lies in the tab control (below the tab bar).
+    QPoint pageOffset() const;
     EvaluationBoxes boxTexts() const;
 
-    EvaluationTabs* tabs_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
     QWidget* page0_ = nullptr;
     QRadioButton* company_ = nullptr;
     QRadioButton* plain_ = nullptr;
