@@ -22,6 +22,7 @@
 #include "tools/evaluation/EvaluationReport.h"
 #include "tools/windows/EvaluationWindow.h"
 #include "ui/BrowserView.h"
+#include "ui/DesignSize.h"
 #include "ui/FormControls.h"
 
 using namespace tavimere;
@@ -246,18 +247,20 @@ private slots:
     void theBrowsersAndTheTabControlStretchWithTheWindow() {
         EvaluationWindow* w = tools::openEvaluationWindow(main(), {}, {}, {});
         QTRY_VERIFY(w->width() > EvaluationWindow::kDesignWidth && w->height() > EvaluationWindow::kDesignHeight);
-        // Distances to the four sides of the client area, as designed (678 x 486); the report
-        // browser stands at 13,125 in the tab control, which stands at 2,3.
+        // Distances to the four sides of the client area, as designed; the report browser
+        // stands at 13,125 in the tab control, which stands at 2,3.
+        const QSize client = ui::designClientSize(QSize(EvaluationWindow::kDesignWidth, EvaluationWindow::kDesignHeight),
+                                                  ui::DesignFrame::Sizable);
+        const int W = client.width(), H = client.height();
         auto margins = [w](const QWidget* control) {
             const QRect r(control->mapTo(w, QPoint(0, 0)), control->size());
             return QList<int>{r.left(), r.top(), w->width() - r.left() - r.width(), w->height() - r.top() - r.height()};
         };
-        QTRY_COMPARE(margins(w->tabs()), QList<int>({2, 3, 678 - 2 - 665, 486 - 3 - 447}));
+        QTRY_COMPARE(margins(w->tabs()), QList<int>({2, 3, W - 2 - 665, H - 3 - 447}));
         const QPoint offset = w->reportBrowser()->parentWidget()->mapTo(w->tabs(), QPoint(0, 0));
-        QTRY_COMPARE(margins(w->reportBrowser()),
-                     QList<int>({15, 128, 678 - 15 - 642, 486 - 128 - 307}));
+        QTRY_COMPARE(margins(w->reportBrowser()), QList<int>({15, 128, W - 15 - 642, H - 128 - 307}));
         QVERIFY(offset.y() > 0);  // page 0 begins below the tab bar
-        QCOMPARE(margins(w->dictionaryBrowser()), QList<int>({15, 41, 678 - 15 - 642, 486 - 41 - 396}));
+        QCOMPARE(margins(w->dictionaryBrowser()), QList<int>({15, 41, W - 15 - 642, H - 41 - 396}));
     }
 
     void layoutsMoveTheBodyBox() {

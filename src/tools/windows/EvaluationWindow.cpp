@@ -21,6 +21,7 @@
 #include "ui/Anchoring.h"
 #include "ui/Bridge.h"
 #include "ui/BrowserView.h"
+#include "ui/DesignSize.h"
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
@@ -68,7 +69,7 @@ Text evaluationBusyCaption(const EvaluationBoxes& boxes, bool companyMode) {
 EvaluationWindow::EvaluationWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(ui::qs("EvaluationWindow"));
     setWindowTitle(ui::qs(kRestCaption));
-    resize(kDesignWidth, kDesignHeight);
+    resize(ui::designWindowSize(this, QSize(kDesignWidth, kDesignHeight), ui::DesignFrame::Sizable));
     buildControls();
 }
 

@@ -32,6 +32,7 @@ namespace tavimere::tools {
 class EvaluationWindow : public QWidget {
     Q_OBJECT
 public:
+    // The design size (a sizable window; see ui/DesignSize.h). It opens maximised.
     static constexpr int kDesignWidth = 678;
     static constexpr int kDesignHeight = 486;
 
