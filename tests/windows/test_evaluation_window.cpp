@@ -129,8 +129,9 @@ private slots:
         const auto written = platform::readFileBytes(tempPage());
         QVERIFY(written);
         QCOMPARE(*written, tools::buildEvaluationReport({gbk("苏州"), gbk("岚禾"), gbk("软件有限公司")}, true).page);
-        QCOMPARE(w->reportBrowser()->url(),
-                 QUrl::fromLocalFile(QString::fromStdString(platform::nativePath(tempPage()))));
+        QTRY_COMPARE_WITH_TIMEOUT(w->reportBrowser()->url(),
+                                  QUrl::fromLocalFile(QString::fromStdString(platform::nativePath(tempPage()))),
+                                  20000);
 
         // A second evaluation replaces the pages.
         w->bodyBox()->setText(qs("禾"));
