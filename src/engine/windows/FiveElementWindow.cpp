@@ -12,6 +12,7 @@
 #include "engine/fiveelement/FiveElementBalance.h"
 #include "frame/Clock.h"
 #include "frame/Globals.h"
+#include "frame/Settings.h"
 #include "platform/Profile.h"
 #include "ui/DesignSize.h"
 #include "ui/FormControls.h"
@@ -68,15 +69,8 @@ Text fromDisplay(const QString& shown) {
     return platform::replaceAll(ui::fromQString(shown), "\n", "\r\n");
 }
 
-Text settingsFile() { return frame::globals().settingsIniPath; }
-Text settingsSection() { return frame::globals().productName; }
-
-Text readSetting(const char* key, const Text& defaultValue) {
-    return platform::readProfileText(settingsFile(), settingsSection(), gbk(key), defaultValue);
-}
-void writeSetting(const char* key, const Text& value) {
-    platform::writeProfileText(settingsFile(), settingsSection(), gbk(key), value);
-}
+using frame::readSetting;
+using frame::writeSetting;
 
 void fillList(QComboBox* list, int first, int last) {
     list->clear();

@@ -1,11 +1,12 @@
 #pragma once
 // The main window: the input form (region prefix, industry suffix, name length, limiting
 // characters, boss strip), the result list with the picture over it, the mode tabs, the
-// result buttons, the progress bar and the status bar.
+// result buttons, the progress bar and the status bar; around them the menu bar, the toolbar
+// "工具条1" and the size toggle (MainWindowMenus.h) and the region picker (RegionPicker.h).
 //
 // Every control carries its form name as objectName ("编辑框1", "按钮1", "超级列表框1") and
-// is placed from one table of controls in MainWindow.cpp. The controls live on client(), the
-// window's client area: all design positions are relative to it.
+// is placed from one table of controls in MainWindowControls.cpp. The controls live on
+// client(), the window's client area: all design positions are relative to it.
 #include <QMainWindow>
 #include <array>
 
