@@ -2,11 +2,13 @@
 //
 //   tavimere-site [--listen HOST:PORT] [--root FOLDER]
 //                 [--announce-version VERSION --release-dir FOLDER [--release-name NAME]]
+//                 [--registry FILE] | --build-registry FILE [--registry-size N]
 //
 // Defaults: 127.0.0.1:8620 and site/www. Port 0 picks a free port. The first line on
 // standard output is the address served ("http://127.0.0.1:PORT/"); every request is logged
 // on standard error in one line. SIGTERM or SIGINT ends the server cleanly. A newer release
-// is announced only with --announce-version (Release.h).
+// is announced only with --announce-version (Release.h). The duplicate company-name query
+// answers from the synthetic registry named by --registry (Registry.h).
 #include <httplib.h>
 #include <signal.h>
 
@@ -18,6 +20,7 @@
 #include <thread>
 
 #include "Release.h"
+#include "Registry.h"
 #include "SiteFiles.h"
 #include "StartData.h"
 #include "frame/GenerationData.h"
@@ -34,6 +37,9 @@ struct Options {
     std::string announceVersion;
     std::string releaseDir;
     std::string releaseName = "tavimere";
+    std::string registry;       // --registry FILE
+    std::string buildRegistry;  // --build-registry FILE
+    std::size_t registrySize = kDefaultRegistrySize;
 };
 
 void usage(std::FILE* to) {
@@ -42,7 +48,10 @@ void usage(std::FILE* to) {
                "  --root    folder of the files served (default site/www)\n"
                "  --announce-version VERSION  announce a newer release in ver/yelto.txt\n"
                "  --release-dir FOLDER        the signed release (tavimere-sign), served under ver/release/\n"
-               "  --release-name NAME         the release's file name (default tavimere)\n",
+               "  --release-name NAME         the release's file name (default tavimere)\n"
+               "  --registry FILE             the synthetic company-name registry (built first if missing)\n"
+               "  --build-registry FILE       build the registry and end\n"
+               "  --registry-size N           names in a built registry (default 1000000)\n",
                to);
 }
 
@@ -81,6 +90,21 @@ bool parseArguments(int argc, char** argv, Options& options) {
                                 : arg == "--release-dir"    ? options.releaseDir
                                                             : options.releaseName;
             slot = argv[++i];
+            continue;
+        }
+        if ((arg == "--registry" || arg == "--build-registry") && i + 1 < argc) {
+            (arg == "--registry" ? options.registry : options.buildRegistry) = argv[++i];
+            continue;
+        }
+        if (arg == "--registry-size" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            char* end = nullptr;
+            const unsigned long long n = std::strtoull(value.c_str(), &end, 10);
+            if (value.empty() || *end || n == 0 || n > 100000000ull) {
+                std::fprintf(stderr, "tavimere-site: bad --registry-size value \"%s\"\n", value.c_str());
+                return false;
+            }
+            options.registrySize = static_cast<std::size_t>(n);
             continue;
         }
         if ((arg == "--listen" || arg == "--root") && i + 1 < argc) {
@@ -154,8 +178,8 @@ public:
 
 class Site {
 public:
-    Site(fs::path root, ReleaseAnnouncement announcement)
-        : root_(std::move(root)), announcement_(std::move(announcement)) {}
+    Site(fs::path root, ReleaseAnnouncement announcement, Registry* registry)
+        : root_(std::move(root)), announcement_(std::move(announcement)), registry_(registry) {}
     // The address served, once the port is bound ("http://127.0.0.1:PORT/").
     void setAddress(std::string address) { address_ = std::move(address); }
 
@@ -166,6 +190,7 @@ public:
             return httplib::Server::HandlerResponse::Handled;
         }
         if (serveRelease(announcement_, root_, address_, req, res)) return httplib::Server::HandlerResponse::Handled;
+        if (serveRegistryQuery(registry_, req, res)) return httplib::Server::HandlerResponse::Handled;
         if (req.path == std::string("/") + kSitePath + std::string(tavimere::frame::kGenerationDataPath)) {
             std::string problem;
             if (auto reply = generationReply(root_, problem)) {
@@ -199,6 +224,7 @@ private:
 
     fs::path root_;
     ReleaseAnnouncement announcement_;
+    Registry* registry_;
     std::string address_;
 };
 
@@ -241,7 +267,18 @@ int main(int argc, char** argv) {
         announcement.version = v;
         announcement.name = options.releaseName;
     }
-    Site site(root, announcement);
+    // The company-name registry: built and done, or opened read-only for the query route.
+    if (!options.buildRegistry.empty()) return runBuildRegistry(options.buildRegistry, root, options.registrySize);
+    std::unique_ptr<Registry> registry;
+    if (!options.registry.empty()) {
+        std::string problem;
+        registry = openOrBuildRegistry(options.registry, root, problem);
+        if (!registry) {
+            std::fprintf(stderr, "tavimere-site: %s\n", problem.c_str());
+            return 1;
+        }
+    }
+    Site site(root, announcement, registry.get());
     SiteServer server;
     server.new_task_queue = [] { return new httplib::ThreadPool(64); };
     // SO_REUSEADDR only: the library's default adds SO_REUSEPORT, which lets a second site

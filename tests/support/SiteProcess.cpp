@@ -92,6 +92,20 @@ std::string SiteProcess::defaultRoot() { return sourceDir() + "/site/www"; }
 
 SiteProcess::SiteProcess(const std::string& root) : SiteProcess(root, {}) {}
 
+bool SiteProcess::buildRegistry(const std::string& file, std::size_t count, const std::string& root) {
+    const std::string program = siteProgram();
+    std::vector<std::string> args = {program, "--root", root, "--build-registry", file, "--registry-size",
+                                     std::to_string(count)};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && ::access(file.c_str(), R_OK) == 0;
+}
+
 SiteProcess::SiteProcess(const std::string& root, const std::vector<std::string>& moreArguments) {
     const std::string program = siteProgram();
     logPath_ = freshLogPath();

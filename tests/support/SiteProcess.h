@@ -36,6 +36,10 @@ public:
 
     static std::string defaultRoot();
 
+    // Runs "tavimere-site --root root --build-registry file --registry-size count" to its end;
+    // true when it built the file.
+    static bool buildRegistry(const std::string& file, std::size_t count, const std::string& root = defaultRoot());
+
 private:
     pid_t pid_ = -1;
     int port_ = 0;
