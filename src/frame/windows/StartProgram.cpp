@@ -13,6 +13,7 @@
 #include "frame/windows/MainWindow.h"
 #include "ui/BrowserView.h"
 #include "ui/ProgramFont.h"
+#include "ui/Translations.h"
 
 namespace tavimere::frame {
 
@@ -58,6 +59,7 @@ int startProgram(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setFont(ui::programFont());
+    ui::installChineseTranslations();
     initializeGlobals();
     std::atexit(releaseAtExit);
     watchTerminationSignals(app);
