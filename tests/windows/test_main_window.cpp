@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,8 @@
 #include "frame/Globals.h"
 #include "frame/Threads.h"
 #include "frame/windows/MainWindow.h"
+#include "frame/windows/MainWindowRunView.h"
+#include "ui/ResultListModel.h"
 #include "platform/EmbeddedData.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -342,6 +345,33 @@ private slots:
             else
                 QCOMPARE(list->columnWidth(c), widths[c]);
         }
+    }
+
+    // "编号" widens with the run's numbers so that six- and seven-digit numbers are never
+    // cut, and narrows back to its design width when the list is emptied.
+    void numberColumnFitsTheWidestNumber() {
+        MainWindow* w = open();
+        QTableView* list = w->resultList();
+        auto* model = frame::MainWindowRunView::of(w)->model();
+        auto row = [](const char* number) {
+            engine::NameRow r;
+            r[engine::NameRow::kNumber] = number;
+            r[engine::NameRow::kCompanyName] = platform::gbk("苏州华宏软件有限公司");
+            return r;
+        };
+        model->appendRows({row("1"), row("2")});
+        QCOMPARE(list->columnWidth(0), 55);
+        for (const char* wide : {"123456", "1000000"}) {
+            model->appendRows({row(wide)});
+            QCoreApplication::processEvents();
+            list->scrollToBottom();
+            QVERIFY2(list->columnWidth(0) > 55, wide);
+            // Room for the number's text beside the row's icon.
+            const int icon = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+            QVERIFY2(list->columnWidth(0) >= list->fontMetrics().horizontalAdvance(wide) + icon, wide);
+        }
+        model->clear();
+        QCOMPARE(list->columnWidth(0), 55);
     }
 
     // The input form comes back from the settings file of the last run.

@@ -21,9 +21,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -597,8 +601,33 @@ const std::array<int, 8>& MainWindow::resultColumnWidths() { return kColumnWidth
 
 void MainWindow::setResultListModel(QAbstractItemModel* model) {
     resultList()->setModel(model);
+    // The numbers grow with the run: "编号" widens to the widest of them (the last row's),
+    // never below its design width, so six- and seven-digit numbers are never cut.
+    auto fitNumbers = [this, model] { fitNumberColumn(model); };
+    connect(model, &QAbstractItemModel::rowsInserted, this, fitNumbers);
+    connect(model, &QAbstractItemModel::modelReset, this, fitNumbers);
     applyResultColumnWidths();
     updateListPlaceholder();
+}
+
+void MainWindow::fitNumberColumn(QAbstractItemModel* model) {
+    QTableView* list = resultList();
+    if (list->model() != model) return;
+    int width = kColumnWidths[0];
+    const int rows = model->rowCount();
+    if (rows > 0) {
+        // What the list's delegate asks for the last row's cell: its number, icon and margins.
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        option.fontMetrics = list->fontMetrics();
+        const int icon = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+        option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(icon, icon);
+        const int needed = list->itemDelegate()->sizeHint(option, model->index(rows - 1, 0)).width();
+        width = std::max(width, needed + (list->showGrid() ? 1 : 0));
+    }
+    if (list->columnWidth(0) != width) list->setColumnWidth(0, width);
 }
 
 void MainWindow::applyResultColumnWidths() {

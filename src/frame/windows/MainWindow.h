@@ -106,6 +106,8 @@ public:
     static const std::array<const char*, 8>& resultColumnTitles();
     static const std::array<int, 8>& resultColumnWidths();
     void applyResultColumnWidths();
+    // "编号" as wide as the widest row number of the model needs (at least its design width).
+    void fitNumberColumn(QAbstractItemModel* model);
 
     // The generation mode the radio buttons hold.
     enum class GenerationMode { SmartModeOne, SmartModeTwo, Combination };
