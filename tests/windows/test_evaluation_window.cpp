@@ -73,6 +73,33 @@ private slots:
         qunsetenv(frame::kSiteAddressVariable);
     }
 
+    // Not a check: the window showing a report and a dictionary page, saved for a look.
+    void grabReport() {
+        test::SiteProcess site;
+        qputenv(frame::kSiteAddressVariable, QByteArray::fromStdString(site.address()));
+        EvaluationWindow* w = openWith("苏州", "岚禾", "软件有限公司");
+        QSignalSpy loaded(w->reportBrowser(), &ui::BrowserView::loadFinished);
+        QVERIFY(waitForRest(w));
+        QVERIFY(loaded.wait(20000) || !loaded.isEmpty());
+        QTest::qWait(500);
+        const QByteArray out = qgetenv("TAVIMERE_GRAB_DIR");
+        if (!out.isEmpty()) w->grab().save(QString::fromUtf8(out) + "/evaluation-report.png");
+        QSignalSpy dict(w->dictionaryBrowser(), &ui::BrowserView::loadFinished);
+        w->tabs()->setCurrentIndex(4);
+        QVERIFY(dict.wait(20000) || !dict.isEmpty());
+        QTest::qWait(500);
+        if (!out.isEmpty()) w->grab().save(QString::fromUtf8(out) + "/evaluation-dictionary.png");
+        // A number with all three fortunes (29), in general mode.
+        frame::globals().kangxiStrokeOverrides.publish(gbk("岚-14/禾-15/"));
+        w->plainModeRadio()->click();
+        QSignalSpy again(w->reportBrowser(), &ui::BrowserView::loadFinished);
+        w->startEvaluation();
+        QVERIFY(waitForRest(w));
+        QVERIFY(again.wait(20000) || !again.isEmpty());
+        QTest::qWait(500);
+        if (!out.isEmpty()) w->grab().save(QString::fromUtf8(out) + "/evaluation-fortunes.png");
+    }
+
     void toolbarOpensWithTheFormsAffixesAndAnEmptyBody() {
         QToolButton* button = nullptr;
         for (QAction* a : main()->mainToolbar()->actions())

@@ -57,8 +57,6 @@ QString tabCaption(const Text& character) {
     return ui::toQString(character).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-QUrl addressUrl(const Text& address) { return QUrl(ui::toQString(address)); }
-
 }  // namespace
 
 Text evaluationBusyCaption(const EvaluationBoxes& boxes, bool companyMode) {
@@ -321,7 +319,7 @@ void EvaluationWindow::switchEvaluationTab(int k) {
 }
 
 void EvaluationWindow::showCharacterDictionaryPage(int k) {
-    dictionary_->load(addressUrl(dictionaryPageAddress(characterPageText(k))));
+    dictionary_->load(ui::addressUrl(dictionaryPageAddress(characterPageText(k))));
 }
 
 void EvaluationWindow::selectCompanyNameLayout() {
