@@ -12,6 +12,7 @@
 
 #include "engine/windows/FiveElementWindow.h"
 #include "frame/windows/MainWindow.h"
+#include "frame/windows/SitePageOpeners.h"
 #include "frame/windows/UpdateMenu.h"
 #include "platform/EmbeddedData.h"
 #include "platform/Programs.h"
@@ -51,33 +52,33 @@ const MenuRow kMenuRows[] = {
 
     // Site pages: the argument is the page argument (window title, ".htm|", file name).
     {K::Menu, kDocumentsMenu, nullptr, nullptr},
-    {K::Item, "企业名称预先核准申请书", kDocumentsMenu, nullptr, "企业名称预先核准申请书.htm|doc1.htm"},
-    {K::Item, "企业名称预先核准通知书", kDocumentsMenu, nullptr, "企业名称预先核准通知书.htm|doc2.htm"},
-    {K::Item, "中华人民共和国公司法", kDocumentsMenu, nullptr, "中华人民共和国公司法.htm|Gong_Si_Fa.htm"},
+    {K::Item, "企业名称预先核准申请书", kDocumentsMenu, &openSitePageOfRow, "企业名称预先核准申请书.htm|doc1.htm"},
+    {K::Item, "企业名称预先核准通知书", kDocumentsMenu, &openSitePageOfRow, "企业名称预先核准通知书.htm|doc2.htm"},
+    {K::Item, "中华人民共和国公司法", kDocumentsMenu, &openSitePageOfRow, "中华人民共和国公司法.htm|Gong_Si_Fa.htm"},
     {K::Separator, "", kDocumentsMenu, nullptr},
-    {K::Item, "公司取名文章大全", kDocumentsMenu, nullptr},
+    {K::Item, "公司取名文章大全", kDocumentsMenu, &openArticleCollection},
     {K::Separator, "", kDocumentsMenu, nullptr},
-    {K::Item, "更多下载...", kDocumentsMenu, nullptr, "相关文档下载.htm|doc888.htm"},
+    {K::Item, "更多下载...", kDocumentsMenu, &openSitePageOfRow, "相关文档下载.htm|doc888.htm"},
 
     {K::Menu, kKnowledgeMenu, nullptr, nullptr},
-    {K::Item, "三十六计", kKnowledgeMenu, nullptr, "三十六计.htm|sslj.htm"},
-    {K::Item, "常用多音字表", kKnowledgeMenu, nullptr, "常用多音字表.htm|cydyzb.htm"},
-    {K::Item, "容易读错音的一些字", kKnowledgeMenu, nullptr, "容易读错音的一些字.htm|rydcydyxz.htm"},
-    {K::Item, "中国古代的姓氏名字号", kKnowledgeMenu, nullptr, "中国古代的姓氏名字号.htm|zggddxsmzh.htm"},
-    {K::Item, "中国主要亲属关系简表", kKnowledgeMenu, nullptr, "中国主要亲属关系简表.htm|zgzyqsgxjb.htm"},
-    {K::Item, "古代文化常识汇编", kKnowledgeMenu, nullptr, "古代文化常识汇编.htm|gdwhcshb.htm"},
-    {K::Item, "中国历史朝代对照简表", kKnowledgeMenu, nullptr, "中国历史朝代对照简表.htm|zglscdgydzjb.htm"},
-    {K::Item, "中国古代的计时法", kKnowledgeMenu, nullptr, "中国古代的计时法.htm|zggddjsf.htm"},
-    {K::Item, "中国各个城市市花", kKnowledgeMenu, nullptr, "中国各个城市市花.htm|zgggcssh.htm"},
-    {K::Item, "中国少数民族分布简表", kKnowledgeMenu, nullptr, "中国少数民族分布简表.htm|zgssmzfbjb.htm"},
-    {K::Item, "中外重要节日简表", kKnowledgeMenu, nullptr, "中外重要节日简表.htm|zwzyjrjb.htm"},
-    {K::Item, "二十四节气表", kKnowledgeMenu, nullptr, "二十四节气表.htm|essjqb.htm"},
-    {K::Item, "国内长途区号表", kKnowledgeMenu, nullptr, "国内长途区号表.htm|gnctqhb.htm"},
-    {K::Item, "国际长途区号表", kKnowledgeMenu, nullptr, "国际长途区号表.htm|gjctqhb.htm"},
-    {K::Item, "省自治区直辖市简表", kKnowledgeMenu, nullptr, "省自治区直辖市简表.htm|wgszzqzxsjb.htm"},
-    {K::Item, "绕口令选集", kKnowledgeMenu, nullptr, "绕口令选集.htm|rklxj.htm"},
+    {K::Item, "三十六计", kKnowledgeMenu, &openSitePageOfRow, "三十六计.htm|sslj.htm"},
+    {K::Item, "常用多音字表", kKnowledgeMenu, &openSitePageOfRow, "常用多音字表.htm|cydyzb.htm"},
+    {K::Item, "容易读错音的一些字", kKnowledgeMenu, &openSitePageOfRow, "容易读错音的一些字.htm|rydcydyxz.htm"},
+    {K::Item, "中国古代的姓氏名字号", kKnowledgeMenu, &openSitePageOfRow, "中国古代的姓氏名字号.htm|zggddxsmzh.htm"},
+    {K::Item, "中国主要亲属关系简表", kKnowledgeMenu, &openSitePageOfRow, "中国主要亲属关系简表.htm|zgzyqsgxjb.htm"},
+    {K::Item, "古代文化常识汇编", kKnowledgeMenu, &openSitePageOfRow, "古代文化常识汇编.htm|gdwhcshb.htm"},
+    {K::Item, "中国历史朝代对照简表", kKnowledgeMenu, &openSitePageOfRow, "中国历史朝代对照简表.htm|zglscdgydzjb.htm"},
+    {K::Item, "中国古代的计时法", kKnowledgeMenu, &openSitePageOfRow, "中国古代的计时法.htm|zggddjsf.htm"},
+    {K::Item, "中国各个城市市花", kKnowledgeMenu, &openSitePageOfRow, "中国各个城市市花.htm|zgggcssh.htm"},
+    {K::Item, "中国少数民族分布简表", kKnowledgeMenu, &openSitePageOfRow, "中国少数民族分布简表.htm|zgssmzfbjb.htm"},
+    {K::Item, "中外重要节日简表", kKnowledgeMenu, &openSitePageOfRow, "中外重要节日简表.htm|zwzyjrjb.htm"},
+    {K::Item, "二十四节气表", kKnowledgeMenu, &openSitePageOfRow, "二十四节气表.htm|essjqb.htm"},
+    {K::Item, "国内长途区号表", kKnowledgeMenu, &openSitePageOfRow, "国内长途区号表.htm|gnctqhb.htm"},
+    {K::Item, "国际长途区号表", kKnowledgeMenu, &openSitePageOfRow, "国际长途区号表.htm|gjctqhb.htm"},
+    {K::Item, "省自治区直辖市简表", kKnowledgeMenu, &openSitePageOfRow, "省自治区直辖市简表.htm|wgszzqzxsjb.htm"},
+    {K::Item, "绕口令选集", kKnowledgeMenu, &openSitePageOfRow, "绕口令选集.htm|rklxj.htm"},
     {K::Separator, "", kKnowledgeMenu, nullptr},
-    {K::Item, "万年历", kKnowledgeMenu, nullptr},
+    {K::Item, "万年历", kKnowledgeMenu, &openCalendarPage},
 
     // The character query: the argument is the tab the window opens on.
     {K::Menu, kOtherMenu, nullptr, nullptr},
@@ -86,15 +87,15 @@ const MenuRow kMenuRows[] = {
     {K::Item, "康熙笔画查询", kOtherMenu, &tools::openCharacterQueryFromMenu, "2"},
     {K::Item, "拼音查询", kOtherMenu, &tools::openCharacterQueryFromMenu, "3"},
     {K::Separator, "", kOtherMenu, nullptr},
-    {K::Item, "商标在线查询", kOtherMenu, nullptr},
+    {K::Item, "商标在线查询", kOtherMenu, &openTrademarkSearch},
     {K::Separator, "", kOtherMenu, nullptr},
     {K::Item, "计算器", kOtherMenu, &openCalculator},
     {K::Item, "记事本", kOtherMenu, &openNotepad},
 
     {K::Menu, kHelpMenu, nullptr, nullptr},
     {K::Item, "软件升级", kHelpMenu, &handleUpdateMenu},
-    {K::Item, "联系我们", kHelpMenu, nullptr},
-    {K::Item, "软件主页", kHelpMenu, nullptr},
+    {K::Item, "联系我们", kHelpMenu, &openContactFromMenu},
+    {K::Item, "软件主页", kHelpMenu, &openHomePage},
 
     // The toolbar "工具条1", left to right.
     {K::Button, "使用帮助", kMainToolbar, &showUsageHelp, nullptr, "pictures/toolbar-help.png"},
@@ -103,9 +104,9 @@ const MenuRow kMenuRows[] = {
     {K::Separator, "", kMainToolbar, nullptr},
     {K::Button, "重名查询", kMainToolbar, nullptr, nullptr, "pictures/toolbar-duplicates.png"},
     {K::Separator, "", kMainToolbar, nullptr},
-    {K::Button, "在线字典", kMainToolbar, nullptr, nullptr, "pictures/toolbar-dictionary.png"},
+    {K::Button, "在线字典", kMainToolbar, &openOnlineDictionary, nullptr, "pictures/toolbar-dictionary.png"},
     {K::Separator, "", kMainToolbar, nullptr},
-    {K::Button, "常用文档", kMainToolbar, nullptr, nullptr, "pictures/toolbar-documents.png"},
+    {K::Button, "常用文档", kMainToolbar, &openDocumentList, nullptr, "pictures/toolbar-documents.png"},
     {K::Separator, "", kMainToolbar, nullptr},
     {K::Button, "退出", kMainToolbar, &quitFromMenu, nullptr, "pictures/toolbar-quit.png"},
 };

@@ -1,0 +1,55 @@
+#pragma once
+// What the page windows (page viewer, dictionary, knowledge list, documents) share: the form
+// of their client area and status bar, their toolbar of captioned buttons, and how an open
+// window is brought forward instead of being opened again.
+#include <QMainWindow>
+#include <QPointer>
+#include <QSize>
+#include <functional>
+#include <initializer_list>
+
+#include "platform/text/Text.h"
+
+class QToolBar;
+
+namespace tavimere::ui {
+class BrowserView;
+}
+
+namespace tavimere::frame {
+
+// Gives a page window its client area (the central widget, on which every design position is
+// measured) and its status bar "状态条1", and sizes the window to the design size `outer`.
+// The client area is put at its design size, so anchoring records design distances.
+QWidget* buildPageWindowClient(QMainWindow& window, QSize outer);
+
+// The toolbar "工具条1" at 0,1 1500 x 30 of `client`: one button per caption, a separator
+// between two buttons, each with a picture. A click calls `clicked` with the button's index
+// (0 the first button, separators not counted).
+QToolBar* buildPageToolbar(QWidget* client, std::initializer_list<const char*> captions,
+                           std::function<void(int index)> clicked);
+// The caption (GBK) of the button at `index`, empty when there is none.
+platform::Text pageToolbarCaption(QToolBar* toolbar, int index);
+
+// The browser "超文本浏览框1" at its design place on `client`.
+ui::BrowserView* buildPageBrowser(QWidget* client, int x, int y, int w, int h);
+
+// Brings an open window to the front (restoring it when minimised).
+void bringWindowForward(QWidget* window);
+
+// The one open window of a kind: `open` when there is one (brought forward), else a new one
+// made by `make`, deleted on close, shown.
+template <typename W, typename Make>
+W* openSingleWindow(QPointer<W>& open, Make make) {
+    if (open) {
+        bringWindowForward(open);
+        return open;
+    }
+    W* window = make();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    open = window;
+    window->show();
+    return window;
+}
+
+}  // namespace tavimere::frame
