@@ -215,9 +215,7 @@ bool linkUnnamedFile(int fd, const std::string& target, std::string& named) {
     return false;
 }
 
-}  // namespace
-
-bool replaceFileAtomically(const Text& path, std::string_view bytes) {
+bool replaceThroughTemporary(const Text& path, std::string_view bytes, bool flush) {
     const std::string native = followLinks(nativePath(path));
     FolderLock lock(folderOf(native));
     if (lock.dir()) removeStaleTemporaries(lock.dir(), native, lock.locked());
@@ -235,13 +233,23 @@ bool replaceFileAtomically(const Text& path, std::string_view bytes) {
         fd = ::mkostemp(temp.data(), O_CLOEXEC);
         if (fd < 0) return false;
     }
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes) && (!flush || ::fsync(fd) == 0);
     ok = ok && ::fchmod(fd, mode) == 0;
     if (ok && unnamed) ok = linkUnnamedFile(fd, native, temp);
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), native.c_str()) == 0;
     if (!ok && !temp.empty()) ::unlink(temp.c_str());
     return ok;
+}
+
+}  // namespace
+
+bool replaceFileAtomically(const Text& path, std::string_view bytes) {
+    return replaceThroughTemporary(path, bytes, true);
+}
+
+bool replaceGeneratedFile(const Text& path, std::string_view bytes) {
+    return replaceThroughTemporary(path, bytes, false);
 }
 
 bool fileExists(const Text& path) {

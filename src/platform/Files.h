@@ -36,6 +36,11 @@ bool writeFreshFile(const Text& path, std::string_view bytes, unsigned mode = 06
 // writing leaves nothing behind; where the file system cannot do that, a named one is used
 // and such leftovers of earlier runs (older than a minute) are removed on the next write.
 bool replaceFileAtomically(const Text& path, std::string_view bytes);
+// The same without waiting for the disk (no flush before the rename): a crash of the program
+// still leaves the old file or the new one, a power cut may leave the old one. For files the
+// program writes anew whenever it needs them (generated pages, link targets), where the
+// flush would only cost time.
+bool replaceGeneratedFile(const Text& path, std::string_view bytes);
 bool fileExists(const Text& path);
 bool removeFile(const Text& path);
 // Creates one folder level; an existing folder is no error. True when the folder exists after.

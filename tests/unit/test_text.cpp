@@ -161,6 +161,43 @@ TEST(TextSplit, FieldsTable) {
     EXPECT_EQ(splitText("aXbxc", "x").size(), 2u);
 }
 
+TEST(TextSplit, PiecesOneByOneStopWhenAsked) {
+    const Text text = gbk("华宏\r\n\r\n昌华宏\r\n末");
+    std::vector<Text> seen;
+    const std::size_t visited = forEachPiece(text, "\r\n", [&](std::string_view piece) {
+        seen.emplace_back(piece);
+        return true;
+    });
+    EXPECT_EQ(seen, splitText(text, "\r\n"));
+    EXPECT_EQ(visited, 4u);
+    EXPECT_EQ(countPieces(text, "\r\n"), 4u);
+    EXPECT_EQ(countPieces("", "\r\n"), 0u);
+    EXPECT_EQ(countPieces("a\r\n", "\r\n"), 1u);
+
+    seen.clear();
+    EXPECT_EQ(forEachPiece(text, "\r\n", [&](std::string_view piece) {
+                  seen.emplace_back(piece);
+                  return seen.size() < 2;
+              }),
+              2u);
+    EXPECT_EQ(seen, (std::vector<Text>{gbk("华宏"), ""}));
+}
+
+TEST(TextHtml, MarkupBytesBecomeReferencesAndCharactersStayWhole) {
+    EXPECT_EQ(escapeHtmlText(gbk("华宏")), gbk("华宏"));
+    EXPECT_EQ(escapeHtmlText("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e&#39;f");
+    EXPECT_EQ(escapeHtmlText(""), "");
+    // A trail byte in 0x40..0x7E is no markup byte and stays.
+    EXPECT_EQ(escapeHtmlText(kTrailBar), kTrailBar);
+}
+
+TEST(TextHtml, LinkQueriesKeepTheirBytesThroughPercentDecoding) {
+    EXPECT_EQ(escapeLinkQuery(gbk("华宏")), gbk("华宏"));
+    EXPECT_EQ(escapeLinkQuery("50% a\tb"), "50%25%20a%09b");
+    EXPECT_EQ(escapeLinkQuery(Text("\x00\x7f", 2)), "%00%7F");
+    EXPECT_EQ(escapeLinkQuery("a'b#c"), "a'b#c");
+}
+
 TEST(TextReplace, ExactAndIgnoringCase) {
     EXPECT_EQ(replaceAll("aAaA", "a", "b"), "bAbA");
     EXPECT_EQ(replaceAll("aAaA", "a", "b", Case::IgnoreAscii), "bbbb");

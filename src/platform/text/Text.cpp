@@ -225,25 +225,43 @@ Text takeTextBefore(std::string_view text, std::string_view marker) {
     return Text(text.substr(0, i));
 }
 
-std::vector<Text> splitText(std::string_view text, std::string_view separator) {
-    std::vector<Text> pieces;
-    if (text.empty()) return pieces;
+std::size_t forEachPiece(std::string_view text, std::string_view separator,
+                         const std::function<bool(std::string_view piece)>& visit) {
+    if (text.empty()) return 0;
     if (separator.empty()) {
-        pieces.emplace_back(text);
-        return pieces;
+        visit(text);
+        return 1;
     }
+    std::size_t visited = 0;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         if (text.compare(i, separator.size(), separator) == 0) {
-            pieces.emplace_back(text.substr(start, i - start));
+            ++visited;
+            if (!visit(text.substr(start, i - start))) return visited;
             i += separator.size();
             start = i;
         } else {
             i += characterLength(text, i);
         }
     }
-    if (start < text.size()) pieces.emplace_back(text.substr(start));
+    if (start < text.size()) {
+        ++visited;
+        visit(text.substr(start));
+    }
+    return visited;
+}
+
+std::size_t countPieces(std::string_view text, std::string_view separator) {
+    return forEachPiece(text, separator, [](std::string_view) { return true; });
+}
+
+std::vector<Text> splitText(std::string_view text, std::string_view separator) {
+    std::vector<Text> pieces;
+    forEachPiece(text, separator, [&pieces](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return true;
+    });
     return pieces;
 }
 
@@ -325,6 +343,39 @@ Text toUpperAscii(std::string_view text) { return shiftAsciiLetters(text, 'a', '
 
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && matchesAt(a, 0, b, Case::IgnoreAscii);
+}
+
+Text escapeHtmlText(std::string_view text) {
+    Text out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+Text escapeLinkQuery(std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    Text out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == '%' || b <= 0x20 || b == 0x7F) {
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 Text trimBlanks(std::string_view text) {

@@ -7,6 +7,7 @@
 // text one character at a time, so a match never starts on a trail byte. Case folding
 // touches the ASCII letters A-Z / a-z only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,13 @@ Text takeTextBefore(std::string_view text, std::string_view marker);
 std::vector<Text> splitText(std::string_view text, std::string_view separator);
 // Piece n (from 1) of splitText, or empty when there is no such piece.
 Text getDelimitedField(std::string_view text, std::string_view separator, int n);
+// The pieces of splitText one by one, in order, without building the list: `visit` gets each
+// piece (a view into `text`) and answers false to stop the walk there. Answers the number of
+// pieces visited.
+std::size_t forEachPiece(std::string_view text, std::string_view separator,
+                         const std::function<bool(std::string_view piece)>& visit);
+// The number of pieces splitText gives, counted without building them.
+std::size_t countPieces(std::string_view text, std::string_view separator);
 
 // Replaces every occurrence (left to right, not overlapping, never starting on a trail byte).
 Text replaceAll(std::string_view text, std::string_view from, std::string_view to,
@@ -77,6 +85,16 @@ inline bool isDoubleByteAt(std::string_view text, std::size_t p) {
 Text toLowerAscii(std::string_view text);
 Text toUpperAscii(std::string_view text);
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
+
+// The text for an HTML page: the bytes & < > " ' become their character references. These
+// bytes are never the trail byte of a GBK character, so every character stays whole; a text
+// without them comes back unchanged.
+Text escapeHtmlText(std::string_view text);
+
+// A text for the query of a link in a page, so that the browser hands back exactly these
+// bytes once the address is percent-decoded: "%", the control bytes, the blank and 0x7F
+// become %XX; every other byte (GBK characters included) stays as it is.
+Text escapeLinkQuery(std::string_view text);
 
 // Removes blanks (space, tab, CR, LF) at both ends.
 Text trimBlanks(std::string_view text);

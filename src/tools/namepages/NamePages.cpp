@@ -1,0 +1,202 @@
+#include "tools/namepages/NamePages.h"
+
+#include "engine/characters/CharacterKnowledge.h"
+#include "platform/EmbeddedData.h"
+#include "platform/Files.h"
+
+namespace tavimere::tools {
+
+using platform::decimalText;
+using platform::gbk;
+
+namespace {
+
+Text carried(std::string_view name) {
+    const auto bytes = platform::embeddedFile(name);
+    return bytes ? Text(*bytes) : Text();
+}
+
+// A query as it stands in a link of a page: exact bytes for the browser to hand back, and
+// safe inside the quoted attribute.
+Text linkQuery(std::string_view text) { return platform::escapeHtmlText(platform::escapeLinkQuery(text)); }
+
+const Text& rowsPlaceholder() {
+    static const Text text = gbk("表格一行");
+    return text;
+}
+
+}  // namespace
+
+// --- rows ------------------------------------------------------------------------------------
+
+NameAttributeRow buildNameAttributeRow(std::string_view name, bool withLinksAndTotals) {
+    NameAttributeRow row;
+    row.name = Text(name);
+    static const Text kLinkHead = "<a href='zidian.htm?word=";
+    static const Text kLinkMiddle = "'><font color='#0099CC'>";
+    static const Text kLinkTail = "</font></a> ";
+    for (const Text& ch : platform::twoByteUnits(name)) {
+        engine::CharacterAttributes a;
+        engine::getCharacterAttributes(ch, engine::kWantAll, a);
+        if (withLinksAndTotals) {
+            row.links += kLinkHead + linkQuery(ch) + kLinkMiddle + platform::escapeHtmlText(ch) + kLinkTail;
+            row.simplifiedTotal += a.simplifiedStrokes;
+            row.kangxiTotal += a.kangxiStrokes;
+        }
+        row.pinyinColumn += ch + "(" + a.pinyin + ")";
+        row.simplifiedColumn += ch + "(" + decimalText(a.simplifiedStrokes) + ")";
+        row.kangxiColumn += ch + "(" + decimalText(a.kangxiStrokes) + ")";
+        row.elementColumn += a.traditional + "(" + a.fiveElement + ")";
+    }
+    return row;
+}
+
+Text fillNameRow(const Text& rowTemplate, const NameAttributeRow& row) {
+    using platform::escapeHtmlText;
+    using platform::replaceAll;
+    static const Text k1 = gbk("替换1"), kA = gbk("替换A"), k2 = gbk("替换2"), k3 = gbk("替换3"),
+                      k4 = gbk("替换4"), k5 = gbk("替换5"), k6 = gbk("替换6"), k7 = gbk("替换7");
+    Text out = replaceAll(rowTemplate, k1, row.links);
+    out = replaceAll(out, kA, linkQuery(row.name));
+    out = replaceAll(out, k2, escapeHtmlText(row.pinyinColumn));
+    out = replaceAll(out, k3, escapeHtmlText(row.simplifiedColumn));
+    out = replaceAll(out, k4, escapeHtmlText(row.kangxiColumn));
+    out = replaceAll(out, k5, escapeHtmlText(row.elementColumn));
+    out = replaceAll(out, k6, decimalText(row.simplifiedTotal));
+    out = replaceAll(out, k7, decimalText(row.kangxiTotal));
+    return out;
+}
+
+// --- constants -------------------------------------------------------------------------------
+
+const Text& okPageText() {
+    static const Text text = carried("namepages/ok.htm");
+    return text;
+}
+const Text& dictionaryStubPageText() {
+    static const Text text = carried("namepages/zidian.htm");
+    return text;
+}
+const Text& nameRowTemplate() {
+    static const Text text = carried("namepages/namerow.htm");
+    return text;
+}
+const Text& nameListPageTemplate() {
+    static const Text text = carried("namepages/namelist.htm");
+    return text;
+}
+const Text& favouriteRowTemplate() {
+    static const Text text = platform::replaceAll(nameRowTemplate(), "arrow_200.gif", "button_prvs.gif");
+    return text;
+}
+const Text& favouritesPageTemplate() {
+    static const Text text = platform::replaceAll(nameListPageTemplate(), gbk("加入自选"), gbk("删除自选"));
+    return text;
+}
+const Text& addFavouriteIcon() {
+    static const Text bytes = carried("namepages/arrow_200.gif");
+    return bytes;
+}
+const Text& removeFavouriteIcon() {
+    static const Text bytes = carried("namepages/button_prvs.gif");
+    return bytes;
+}
+
+bool writeLinkSupportFiles(const Text& workDirectory) {
+    bool ok = platform::replaceGeneratedFile(workDirectory + "ok.htm", okPageText());
+    ok = platform::replaceGeneratedFile(workDirectory + "zidian.htm", dictionaryStubPageText()) && ok;
+    ok = platform::replaceGeneratedFile(workDirectory + "arrow_200.gif", addFavouriteIcon()) && ok;
+    ok = platform::replaceGeneratedFile(workDirectory + "button_prvs.gif", removeFavouriteIcon()) && ok;
+    return ok;
+}
+
+Text nameListPagePath(const Text& workDirectory) { return workDirectory + "namelist.htm"; }
+Text favouritesPagePath(const Text& workDirectory) { return workDirectory + "namelist2.htm"; }
+bool writePageFile(const Text& path, const Text& html) { return platform::replaceGeneratedFile(path, html); }
+
+// --- the name-list page ----------------------------------------------------------------------
+
+int namePageCount(std::size_t nameCount) {
+    const std::size_t pages = nameCount / kNamesPerPage + (nameCount % kNamesPerPage != 0 ? 1 : 0);
+    return pages > static_cast<std::size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(pages);
+}
+
+Text nameListCaption(int page, int pageCount) {
+    return gbk("查看各名称属性 (当前页 ") + decimalText(page) + gbk(" / 总页数 ") + decimalText(pageCount) + ") ";
+}
+
+NameListPage buildNameListPage(std::string_view nameBodies, int page) {
+    NameListPage result;
+    const int shown = page < 1 ? 1 : page;
+    result.selectedItem = shown - 1;
+
+    // The page's names, looked up as the scan meets them; the scan stops after the last one.
+    const std::size_t first = static_cast<std::size_t>(shown - 1) * kNamesPerPage;
+    const std::size_t end = first + kNamesPerPage;
+    Text rows;
+    std::size_t index = 0;
+    const std::size_t scanned = platform::forEachPiece(nameBodies, "\r\n", [&](std::string_view name) {
+        if (index >= first) rows += fillNameRow(nameRowTemplate(), buildNameAttributeRow(name));
+        return ++index < end;
+    });
+    // Counting the rest needs no lookups.
+    result.nameCount = scanned;
+    if (scanned == end) {
+        const std::size_t consumed = platform::countPieces(nameBodies, "\r\n");
+        result.nameCount = consumed;
+    }
+    result.pageCount = namePageCount(result.nameCount);
+
+    if (result.pageCount <= 1) {
+        result.previousEnabled = result.nextEnabled = false;
+    } else if (page <= 1) {
+        result.previousEnabled = false;
+        result.nextEnabled = true;
+    } else if (page >= result.pageCount) {
+        result.previousEnabled = true;
+        result.nextEnabled = false;
+    } else {
+        result.previousEnabled = result.nextEnabled = true;
+    }
+    result.caption = nameListCaption(page, result.pageCount);
+    result.html = platform::replaceAll(nameListPageTemplate(), rowsPlaceholder(), rows);
+    return result;
+}
+
+// --- the favourites pages --------------------------------------------------------------------
+
+Text buildFavouritesPage(const std::vector<Text>& lines) {
+    Text rows;
+    for (const Text& line : lines) rows += fillNameRow(favouriteRowTemplate(), buildNameAttributeRow(line));
+    return platform::replaceAll(favouritesPageTemplate(), rowsPlaceholder(), rows);
+}
+
+Text favouritesTabCaption(std::size_t count) {
+    return gbk("自选列表 (个数 ") + decimalText(static_cast<long long>(count)) + ")";
+}
+
+Text favouritesWindowCaption(std::size_t count) {
+    if (count == 0) return gbk("自选列表 (点主界面上 生成 -> 查看各名称属性,可以选择看中的公司名称加入自选列表)");
+    return favouritesTabCaption(count);
+}
+
+// --- links -----------------------------------------------------------------------------------
+
+PageLink classifyPageLink(std::string_view address) {
+    using platform::Case;
+    PageLink link;
+    if (platform::findText(address, "ok.htm", Case::IgnoreAscii) > 0) {
+        link.kind = PageLinkKind::Favourite;
+        link.query = platform::takeTextAfter(address, "name=");
+    } else if (platform::findText(address, "zidian.htm", Case::IgnoreAscii) > 0) {
+        link.kind = PageLinkKind::Dictionary;
+        link.query = platform::takeTextAfter(address, "word=");
+    }
+    return link;
+}
+
+Text favouriteAddedNotice(std::string_view name, bool added) {
+    return gbk("提示：") + Text(name) + (added ? gbk(" 成功加入到自选列表") : gbk(" 已存在于自选列表中！"));
+}
+
+}  // namespace tavimere::tools

@@ -1,0 +1,20 @@
+#include "tools/windows/FavouritesActions.h"
+
+#include <QLineEdit>
+
+#include "frame/Globals.h"
+#include "frame/windows/MainWindow.h"
+#include "tools/favourites/Favourites.h"
+#include "ui/Gbk.h"
+
+namespace tavimere::tools {
+
+void addSelectedNameToFavourites(frame::MainWindow& window) {
+    const Text workDirectory = prepareWorkDirectory();
+    const Text path = favouritesFilePath(workDirectory, ui::fromQString(window.suffixBox()->text()),
+                                         ui::fromQString(window.prefixBox()->text()));
+    const Text body = frame::globals().evaluationNameBody;
+    if (addFavourite(path, body).added) window.setStatusText(ui::toQString(body + platform::gbk("-加入自选列表成功")));
+}
+
+}  // namespace tavimere::tools

@@ -1,0 +1,16 @@
+#pragma once
+// The favourites commands that other windows call: the result list's pop-up item
+// "将E加入自选列表", and the openers of the name-list window ("按钮3" "查看各名称属性") and of
+// the favourites window (the menu item "自选列表").
+namespace tavimere::frame {
+class MainWindow;
+}
+
+namespace tavimere::tools {
+
+// Adds evaluationNameBody (the body of the row last right-clicked) to the favourites file of
+// the suffix and region the form shows now. When it was added, part 1 of the status bar says
+// body + "-加入自选列表成功"; a name already in the list changes nothing.
+void addSelectedNameToFavourites(frame::MainWindow& window);
+
+}  // namespace tavimere::tools
