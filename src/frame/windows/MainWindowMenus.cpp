@@ -102,7 +102,7 @@ const MenuRow kMenuRows[] = {
     {K::Separator, "", kMainToolbar, nullptr},
     {K::Button, "名字分析", kMainToolbar, &tools::openEvaluationFromToolbar, nullptr, "pictures/toolbar-evaluation.png"},
     {K::Separator, "", kMainToolbar, nullptr},
-    {K::Button, "重名查询", kMainToolbar, nullptr, nullptr, "pictures/toolbar-duplicates.png"},
+    {K::Button, "重名查询", kMainToolbar, &tools::openDuplicateQueryFromToolbar, nullptr, "pictures/toolbar-duplicates.png"},
     {K::Separator, "", kMainToolbar, nullptr},
     {K::Button, "在线字典", kMainToolbar, &openOnlineDictionary, nullptr, "pictures/toolbar-dictionary.png"},
     {K::Separator, "", kMainToolbar, nullptr},

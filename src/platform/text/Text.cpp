@@ -433,6 +433,14 @@ Text percentEncode(std::string_view bytes, bool (*encode)(unsigned char)) {
     return out;
 }
 
+bool asciiOutsideUnreserved(unsigned char byte) {
+    if (byte >= 0x80) return false;
+    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                            byte == '~';
+    return !unreserved;
+}
+
 bool unsendableInRequestTarget(unsigned char byte) {
     return byte <= 0x20 || byte == '#' || byte == 0x7F;
 }

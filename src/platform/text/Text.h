@@ -112,6 +112,9 @@ Text percentEncode(std::string_view bytes, bool (*encode)(unsigned char));
 // The bytes an HTTP request target cannot carry as they are: the blank, "#" (it would end the
 // target), the control bytes 00-1F and DEL.
 bool unsendableInRequestTarget(unsigned char byte);
+// The ASCII bytes outside the unreserved set of RFC 3986 (letters, digits, "-", ".", "_",
+// "~"): encoded, they cannot end or split a query value. Bytes 0x80 and above answer false.
+bool asciiOutsideUnreserved(unsigned char byte);
 
 // --- numbers --------------------------------------------------------------------------------
 

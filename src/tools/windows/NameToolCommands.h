@@ -11,4 +11,8 @@ namespace tavimere::tools {
 // ("0".."3"); requestedQueryTab := that page, then the character query window opens.
 void openCharacterQueryFromMenu(frame::MainWindow& window, const frame::MenuRow& row);
 
+// Toolbar "重名查询": duplicateQueryText := empty, then the duplicate query window opens (an
+// open one is brought forward as it stands).
+void openDuplicateQueryFromToolbar(frame::MainWindow& window);
+
 }  // namespace tavimere::tools
