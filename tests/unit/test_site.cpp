@@ -338,7 +338,9 @@ TEST_F(SiteTest, LogsOneLinePerRequest) {
     // A request is logged after its answer has gone out: the next one waits for that line,
     // so the log's order is the order of the requests.
     auto loggedSoon = [&](std::size_t n) {
-        for (int i = 0; i < 500 && lines().size() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Bounded, but long enough for a machine under heavy load (a shorter wait let the next
+        // request overtake a line that had not been written yet).
+        for (int i = 0; i < 3000 && lines().size() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
     get(own.port(), "/a.txt");
     loggedSoon(1);
