@@ -193,13 +193,15 @@ std::string trigramPhrase(const std::string& key) {
 
 bool readRegistrySources(const fs::path& root, RegistrySources& sources, std::string& problem) {
     const fs::path folder = root / "P20111229" / "startdata";
+    const FileHandle rootFolder = openRootFolder(root);
     struct Slot {
         const char* file;
         std::string* text;
     };
     for (const Slot& s : {Slot{"chars.txt", &sources.characterPool}, Slot{"words.txt", &sources.wordPool},
                           Slot{"twochar.txt", &sources.twoCharPool}}) {
-        auto bytes = readWholeFile(folder / s.file);
+        auto opened = openUnderRoot(rootFolder.get(), std::string("P20111229/startdata/") + s.file);
+        auto bytes = opened ? readOpened(*opened) : std::nullopt;
         if (!bytes || bytes->size() < 2) {
             problem = "cannot read " + (folder / s.file).string();
             return false;

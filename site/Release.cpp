@@ -74,12 +74,12 @@ std::string announcedUpdateInformation(const std::string& yelto, const std::stri
     return text;
 }
 
-bool serveRelease(const ReleaseAnnouncement& announcement, const fs::path& root, const std::string& siteAddress,
+bool serveRelease(const ReleaseAnnouncement& announcement, int rootFolder, const std::string& siteAddress,
                   const httplib::Request& req, httplib::Response& res) {
     if (announcement.version.empty()) return false;
     if (req.path == "/ver/yelto.txt") {
-        auto file = resolveUnderRoot(root, "/ver/yelto.txt");
-        auto bytes = file ? readWholeFile(*file) : std::nullopt;
+        auto file = openUnderRoot(rootFolder, "/ver/yelto.txt");
+        auto bytes = file ? readOpened(*file) : std::nullopt;
         res.status = 200;
         res.set_content(announcedUpdateInformation(bytes.value_or(std::string()), announcement.version,
                                                    siteAddress + "ver/release/" + announcement.name),
@@ -88,8 +88,9 @@ bool serveRelease(const ReleaseAnnouncement& announcement, const fs::path& root,
     }
     constexpr std::string_view kPrefix = "/ver/release/";
     if (req.path.compare(0, kPrefix.size(), kPrefix) != 0) return false;
-    auto file = resolveUnderRoot(announcement.releaseDir, std::string_view(req.path).substr(kPrefix.size() - 1));
-    auto bytes = file ? readWholeFile(*file) : std::nullopt;
+    FileHandle releaseFolder = openRootFolder(announcement.releaseDir);
+    auto file = openUnderRoot(releaseFolder.get(), std::string_view(req.path).substr(kPrefix.size() - 1));
+    auto bytes = file ? readOpened(*file) : std::nullopt;
     if (!bytes) {
         res.status = 404;
         return true;

@@ -29,7 +29,7 @@ std::string announcedUpdateInformation(const std::string& yelto, const std::stri
 
 // Answers "ver/yelto.txt" and "ver/release/..." while an announcement is made; false for
 // every other request (and for every request when nothing is announced).
-bool serveRelease(const ReleaseAnnouncement& announcement, const std::filesystem::path& root,
+bool serveRelease(const ReleaseAnnouncement& announcement, int rootFolder,
                   const std::string& siteAddress, const httplib::Request& req, httplib::Response& res);
 
 }  // namespace tavimere::site

@@ -21,6 +21,7 @@
 
 #include "Release.h"
 #include "Registry.h"
+#include "RequestFront.h"
 #include "SiteFiles.h"
 #include "StartData.h"
 #include "frame/GenerationData.h"
@@ -166,20 +167,37 @@ std::string errorPage(int status) {
            "</h1></body></html>\n";
 }
 
-// The library listens with a backlog of 5; fifty clients connecting at once would then wait
-// for retransmitted SYNs. Listening again on the bound socket widens the queue.
+// The library's server with the request front before it: the library only accepts; each
+// connection goes to the front, which reads its requests within bounds and runs the
+// library's request handling on a worker once a request is complete.
 class SiteServer : public httplib::Server {
 public:
+    void useFront(RequestFront* front) { front_ = front; }
+
+    // The library listens with a backlog of 5; fifty clients connecting at once would then
+    // wait for retransmitted SYNs. Listening again on the bound socket widens the queue.
     void widenBacklog() {
         socket_t sock = svr_sock_;
         if (sock != INVALID_SOCKET) ::listen(sock, 256);
     }
+
+    bool serveRequest(httplib::Stream& stream, bool closeConnection, bool& connectionClosed) {
+        return process_request(stream, closeConnection, connectionClosed, nullptr);
+    }
+
+private:
+    bool process_and_close_socket(socket_t sock) override {
+        front_->adopt(sock);
+        return true;
+    }
+
+    RequestFront* front_ = nullptr;
 };
 
 class Site {
 public:
-    Site(fs::path root, ReleaseAnnouncement announcement, Registry* registry)
-        : root_(std::move(root)), announcement_(std::move(announcement)), registry_(registry) {}
+    Site(int rootFolder, ReleaseAnnouncement announcement, Registry* registry)
+        : root_(rootFolder), announcement_(std::move(announcement)), registry_(registry) {}
     // The address served, once the port is bound ("http://127.0.0.1:PORT/").
     void setAddress(std::string address) { address_ = std::move(address); }
 
@@ -208,21 +226,18 @@ public:
 
 private:
     void serveFile(const httplib::Request& req, httplib::Response& res) {
-        auto file = resolveUnderRoot(root_, req.path);
-        if (!file) {
-            res.status = 404;
-            return;
-        }
-        auto bytes = readWholeFile(*file);
+        auto file = openUnderRoot(root_, req.path);
+        auto bytes = file ? readOpened(*file) : std::nullopt;
         if (!bytes) {
             res.status = 404;
             return;
         }
-        res.status = 200;
-        res.set_content(std::move(*bytes), contentTypeFor(*file).c_str());
+        // A part asked for is answered as a part (the front leaves at most one range).
+        res.status = req.ranges.empty() ? 200 : 206;
+        res.set_content(std::move(*bytes), contentTypeFor(file->name).c_str());
     }
 
-    fs::path root_;
+    int root_;
     ReleaseAnnouncement announcement_;
     Registry* registry_;
     std::string address_;
@@ -278,9 +293,22 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    Site site(root, announcement, registry.get());
+    FileHandle rootFolder = openRootFolder(root);
+    if (!rootFolder) {
+        std::fprintf(stderr, "tavimere-site: the root \"%s\" cannot be opened\n", options.root.c_str());
+        return 2;
+    }
+    // Value files that cannot be sent are a fault of the site's content: said at once, by
+    // file, instead of an empty pool in the program later.
+    if (std::string problem; !checkGenerationData(rootFolder.get(), problem)) {
+        std::fprintf(stderr, "tavimere-site: cannot serve the generation data: %s\n", problem.c_str());
+        return 2;
+    }
+
+    Site site(rootFolder.get(), announcement, registry.get());
     SiteServer server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+    // The library's own threads only hand accepted connections to the front.
+    server.new_task_queue = [] { return new httplib::ThreadPool(2); };
     // SO_REUSEADDR only: the library's default adds SO_REUSEPORT, which lets a second site
     // start on a port that one already serves.
     server.set_socket_options([](socket_t sock) {
@@ -300,6 +328,15 @@ int main(int argc, char** argv) {
         res.status = 500;
         res.set_content(errorPage(500), "text/html; charset=gbk");
     });
+    RequestFront front(
+        FrontLimits{},
+        [&server](httplib::Stream& stream, bool closeConnection, bool& connectionClosed) {
+            return server.serveRequest(stream, closeConnection, connectionClosed);
+        },
+        [](const std::string& peer, int status) {
+            std::fprintf(stderr, "%s - - %d 0\n", peer.c_str(), status);
+        });
+    server.useFront(&front);
     server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         std::fprintf(stderr, "%s %s %s %d %zu\n", req.remote_addr.empty() ? "-" : req.remote_addr.c_str(),
                      printable(req.method).c_str(), printable(req.target).c_str(), res.status,
@@ -337,5 +374,6 @@ int main(int argc, char** argv) {
         pthread_kill(stopper.native_handle(), SIGTERM);
     }
     stopper.join();
+    front.stop();
     return ok ? 0 : 1;
 }

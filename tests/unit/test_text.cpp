@@ -259,6 +259,32 @@ TEST(TextSearch, ReplaceAndCountNeverCutACharacter) {
     EXPECT_EQ(replaceAll(text + "\xB0", "\xB0", "x"), text + "x");
 }
 
+TEST(TextForms, WellFormedGbkAndTextSavedAsUtf8) {
+    struct C {
+        const char* name;
+        Text text;
+        bool gbk;
+        bool utf8;
+    } cases[] = {
+        {"empty", "", true, false},
+        {"ascii", "2000", true, false},
+        {"chinese", gbk("网络数据已就绪"), true, false},
+        {"pool", gbk("华盛达信恒泰兴隆昌瑞祥福"), true, false},
+        {"trail byte 40 and 7E", "\x81\x40\x81\x7E", true, false},
+        {"lone lead byte at the end", gbk("华") + "\xB0", false, false},
+        {"lead byte before ascii", "\xB0/", false, false},
+        {"trail byte 7F", "\x81\x7F", false, false},
+        {"byte 80", "\x80", false, false},
+        {"byte FF", "\xFF\xA1", false, false},
+        {"the same words in utf-8", "网络数据已就绪", false, true},
+        {"utf-8 pool", "华盛达信", true, true},  // well-formed in both: still refused as UTF-8
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isWellFormedGbk(c.text), c.gbk) << c.name;
+        EXPECT_EQ(looksLikeUtf8(c.text), c.utf8) << c.name;
+    }
+}
+
 TEST(TextNumbers, ReadTable) {
     struct C {
         Text text;

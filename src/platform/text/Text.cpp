@@ -325,6 +325,39 @@ std::vector<Text> characters(std::string_view text) {
     return chars;
 }
 
+bool isWellFormedGbk(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if (b == 0x80 || b == 0xFF || i + 1 >= text.size()) return false;
+        auto t = static_cast<unsigned char>(text[i + 1]);
+        if (t < 0x40 || t == 0x7F || t == 0xFF) return false;
+        i += 2;
+    }
+    return true;
+}
+
+bool looksLikeUtf8(std::string_view text) {
+    bool high = false;
+    for (std::size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        high = true;
+        std::size_t n = (b >= 0xC2 && b <= 0xDF) ? 2 : (b >= 0xE0 && b <= 0xEF) ? 3 : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return high;
+}
+
 namespace {
 // Shifts the single-byte letters from..from+25 by `delta`; double-byte characters stay.
 Text shiftAsciiLetters(std::string_view text, char from, int delta) {

@@ -82,6 +82,13 @@ inline bool isDoubleByteAt(std::string_view text, std::size_t p) {
     return p + 1 < text.size() && isLeadByte(text[p]);
 }
 
+// True when the text is well-formed GBK: single bytes 00-7F and double-byte characters of a
+// lead byte 81-FE and a trail byte 40-7E or 80-FE; no byte is left over.
+bool isWellFormedGbk(std::string_view text);
+// True when the text holds a byte of 80 or more and is well-formed UTF-8 as a whole: text that
+// was saved in UTF-8 where GBK is expected (real GBK Chinese text practically never is).
+bool looksLikeUtf8(std::string_view text);
+
 Text toLowerAscii(std::string_view text);
 Text toUpperAscii(std::string_view text);
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
