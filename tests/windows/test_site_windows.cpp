@@ -4,11 +4,14 @@
 // and the contact window that outlives the main window.
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
 #include <memory>
@@ -460,6 +463,62 @@ private slots:
         QTest::mouseClick(c->closeButton(), Qt::LeftButton);
         QTRY_VERIFY(c.isNull());
         QVERIFY(visibleWindows().isEmpty());
+    }
+
+    // The real menu items and toolbar buttons (triggered as the user would) open their windows.
+    void menuItemsAndButtonsOpenTheirWindows() {
+        auto item = [this](const char* menuTitle, const char* caption) -> QAction* {
+            for (QAction* top : window->menuBar()->actions()) {
+                if (top->text() != qs(menuTitle) || !top->menu()) continue;
+                for (QAction* a : top->menu()->actions())
+                    if (a->text() == qs(caption)) return a;
+            }
+            return nullptr;
+        };
+        const struct {
+            const char* menu;
+            const char* caption;
+            const char* path;
+        } pages[] = {
+            {"[&D]相关文档", "企业名称预先核准申请书", "P20111229/page_gs/doc1.htm"},
+            {"[&D]相关文档", "企业名称预先核准通知书", "P20111229/page_gs/doc2.htm"},
+            {"[&D]相关文档", "中华人民共和国公司法", "P20111229/page_gs/Gong_Si_Fa.htm"},
+            {"[&M]常识知识", "常用多音字表", "P20111229/page_gs/cydyzb.htm"},
+            {"[&M]常识知识", "二十四节气表", "P20111229/page_gs/essjqb.htm"},
+            {"[&M]常识知识", "绕口令选集", "P20111229/page_gs/rklxj.htm"},
+        };
+        for (const auto& p : pages) {
+            QAction* a = item(p.menu, p.caption);
+            QVERIFY2(a, p.caption);
+            a->trigger();
+            frame::PageViewerWindow* viewer = frame::openedPageViewerWindow();
+            QVERIFY(viewer);
+            QCOMPARE(viewer->windowTitle(), qs(p.caption));
+            QVERIFY(waitForPage(viewer->browser(), at(p.path)));
+            // Closed again, so that the next item opens a fresh viewer with its own page.
+            QPointer<frame::PageViewerWindow> gone = viewer;
+            viewer->close();
+            QTRY_VERIFY(gone.isNull());
+        }
+        item("[&D]相关文档", "公司取名文章大全")->trigger();
+        QVERIFY(frame::openedKnowledgeListWindow());
+        item("[&H]帮助", "联系我们")->trigger();
+        QVERIFY(frame::openedContactWindow());
+        auto click = [this](const char* caption) {
+            for (QAction* a : window->mainToolbar()->actions())
+                if (a->text() == qs(caption))
+                    if (auto* b = qobject_cast<QToolButton*>(window->mainToolbar()->widgetForAction(a)))
+                        QTest::mouseClick(b, Qt::LeftButton);
+        };
+        frame::globals().dictionaryCharacter.clear();
+        click("在线字典");
+        QVERIFY(frame::openedDictionaryWindow());
+        QVERIFY(waitForPage(frame::openedDictionaryWindow()->browser(), at("P20111229/html2/")));
+        click("常用文档");
+        QVERIFY(frame::openedDocumentsWindow());
+        item("[&P]其他功能", "商标在线查询")->trigger();
+        item("[&H]帮助", "软件主页")->trigger();
+        QCOMPARE(desktop_.size(), std::size_t{2});
     }
 
     void defaultBrowserOpeners() {
