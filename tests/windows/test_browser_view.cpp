@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "support/PdfPrintDialog.h"
 #include "support/QtTestMain.h"
 #include "support/SiteProcess.h"
 #include "support/TestHome.h"
@@ -192,14 +193,8 @@ private slots:
         BrowserView* view = newView();
         QVERIFY(waitLoaded(view, [&] { view->load(address("second.htm")); }));
         const QString pdf = QString::fromStdString(test::prepareTestHome() + "dialog.pdf");
-        QFile::remove(pdf);
         int dialogs = 0;
-        ui::setPrintDialogHook([&](QPrinter& printer) {
-            ++dialogs;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
+        test::printDialogsToPdf(pdf, dialogs);
         bool finished = false, ok = false;
         ui::printBrowserPage(window_.get(), view, [&](bool r) {
             finished = true;

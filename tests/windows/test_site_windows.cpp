@@ -29,6 +29,7 @@
 #include "frame/windows/PageWindowParts.h"
 #include "platform/Profile.h"
 #include "support/MainWindowCase.h"
+#include "support/PdfPrintDialog.h"
 #include "support/QtTestMain.h"
 #include "support/SiteProcess.h"
 #include "support/TestHome.h"
@@ -244,14 +245,8 @@ private slots:
         QPointer<frame::PageViewerWindow> viewer = frame::openedPageViewerWindow();
         QVERIFY(waitForPage(viewer->browser(), at("P20111229/page_gs/sslj.htm")));
         const QString pdf = QString::fromStdString(test::prepareTestHome() + "viewer.pdf");
-        QFile::remove(pdf);
         int dialogs = 0;
-        ui::setPrintDialogHook([&](QPrinter& printer) {
-            ++dialogs;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
+        test::printDialogsToPdf(pdf, dialogs);
         viewer->handlePageViewerToolbar(buttonIndex(viewer->toolbar(), "打印本页"));
         QCOMPARE(dialogs, 1);
         QVERIFY(QTest::qWaitFor([&] { return QFile(pdf).size() > 1000; }, 30000));

@@ -1,7 +1,6 @@
 #include "frame/windows/DictionaryWindow.h"
 
 #include <QPointer>
-#include <QProgressBar>
 #include <QToolBar>
 
 #include "frame/DictionaryIndex.h"
@@ -10,7 +9,6 @@
 #include "ui/Anchoring.h"
 #include "ui/BrowserView.h"
 #include "ui/Dialogs.h"
-#include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
 
@@ -30,12 +28,11 @@ DictionaryWindow::DictionaryWindow(QWidget* owner) : QMainWindow(owner, Qt::Wind
     setObjectName(QStringLiteral("DictionaryWindow"));
     setWindowTitle(ui::qs("在线字典(收录20998个汉字,已包含全部常用字)"));
     QWidget* client = buildPageWindowClient(*this, QSize(kDesignWidth, kDesignHeight));
-    QProgressBar* line = ui::newProgressBar(client);
-    line->setObjectName(ui::qs("进度条1"));
-    line->setGeometry(-3, 34, 1500, 2);
-    toolbar_ = buildPageToolbar(client, {"按拼音查字", "按部首查字", "汉字检索", "后退", "前进", "打印", "关闭"},
-                                [this](int index) { handleDictionaryToolbar(index); });
-    browser_ = buildPageBrowser(client, 2, 35, 624, 464);
+    const BrowserPageFrame frame = buildBrowserPageFrame(
+        client, {"按拼音查字", "按部首查字", "汉字检索", "后退", "前进", "打印", "关闭"},
+        [this](int index) { handleDictionaryToolbar(index); });
+    toolbar_ = frame.toolbar;
+    browser_ = frame.browser;
     handleDictionaryWindowCreated();
 }
 
@@ -57,15 +54,8 @@ void DictionaryWindow::handleDictionaryWindowCreated() {
 
 void DictionaryWindow::handleDictionaryToolbar(int index) {
     const Text caption = pageToolbarCaption(toolbar_, index);
-    if (caption == gbk("关闭")) {
-        close();
-    } else if (caption == gbk("后退")) {
-        browser_->back();
-    } else if (caption == gbk("前进")) {
-        browser_->forward();
-    } else if (caption == gbk("打印")) {
-        ui::printBrowserPage(this, browser_);
-    } else if (caption == gbk("按拼音查字")) {
+    if (runBrowserPageCommand(this, browser_, caption, "打印")) return;
+    if (caption == gbk("按拼音查字")) {
         browser_->load(ui::addressUrl(dictionaryPinyinIndexAddress()));
     } else if (caption == gbk("按部首查字")) {
         browser_->load(ui::addressUrl(dictionaryRadicalIndexAddress()));

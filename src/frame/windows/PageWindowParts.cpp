@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <cstring>
 
 #include "ui/BrowserView.h"
+#include "ui/Dialogs.h"
+#include "ui/FormControls.h"
 #include "ui/DesignSize.h"
 #include "ui/Gbk.h"
 
@@ -92,6 +95,33 @@ ui::BrowserView* buildPageBrowser(QWidget* client, int x, int y, int w, int h) {
     browser->setObjectName(ui::qs("超文本浏览框1"));
     browser->setGeometry(x, y, w, h);
     return browser;
+}
+
+BrowserPageFrame buildBrowserPageFrame(QWidget* client, std::initializer_list<const char*> captions,
+                                       std::function<void(int)> clicked) {
+    QProgressBar* line = ui::newProgressBar(client);
+    line->setObjectName(ui::qs("进度条1"));
+    line->setGeometry(-3, 34, 1500, 2);
+    BrowserPageFrame frame;
+    frame.toolbar = buildPageToolbar(client, captions, std::move(clicked));
+    frame.browser = buildPageBrowser(client, 2, 35, 624, 464);
+    return frame;
+}
+
+bool runBrowserPageCommand(QWidget* window, ui::BrowserView* browser, const platform::Text& caption,
+                           const char* printCaption) {
+    if (caption == platform::gbk("关闭")) {
+        window->close();
+    } else if (caption == platform::gbk("后退")) {
+        browser->back();
+    } else if (caption == platform::gbk("前进")) {
+        browser->forward();
+    } else if (caption == platform::gbk(printCaption)) {
+        ui::printBrowserPage(window, browser);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void bringWindowForward(QWidget* window) {

@@ -34,6 +34,20 @@ platform::Text pageToolbarCaption(QToolBar* toolbar, int index);
 // The browser "超文本浏览框1" at its design place on `client`.
 ui::BrowserView* buildPageBrowser(QWidget* client, int x, int y, int w, int h);
 
+// The page viewer's and the dictionary's client area: the thin line "进度条1" (-3,34,
+// 1500 x 2), the toolbar of `captions` and the browser (2,35, 624 x 464).
+struct BrowserPageFrame {
+    QToolBar* toolbar = nullptr;
+    ui::BrowserView* browser = nullptr;
+};
+BrowserPageFrame buildBrowserPageFrame(QWidget* client, std::initializer_list<const char*> captions,
+                                       std::function<void(int index)> clicked);
+
+// The commands both toolbars have: "关闭" closes `window`, "后退" and "前进" move the browser,
+// `printCaption` prints its page through the print dialog. False for any other caption.
+bool runBrowserPageCommand(QWidget* window, ui::BrowserView* browser, const platform::Text& caption,
+                           const char* printCaption);
+
 // Brings an open window to the front (restoring it when minimised).
 void bringWindowForward(QWidget* window);
 
