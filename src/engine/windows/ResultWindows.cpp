@@ -29,7 +29,10 @@ void installResultWindows(frame::MainWindow& window, frame::MainWindowRunView& v
         FilterWindowRequest request;
         request.nameLengthIndex = form.nameLengthIndex;
         for (int n = 0; n < 4; ++n) request.limits[n] = form.limits[n];
+        // "按钮2" is disabled while the window opens and enabled again when the opening returns.
+        w->filterButton()->setEnabled(false);
         openFilterWindow(w, request, {[v] { startResultListRebuild(*v); }, [w] { return resultListRunUnderWay(*w); }});
+        w->filterButton()->setEnabled(true);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "frame/windows/RegionPicker.h"
 #include "engine/filter/ResultListRebuild.h"
 #include "engine/windows/ResultWindows.h"
+#include "tools/windows/ResultListMenu.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -153,6 +154,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // The generate command and the runs that fill the result list (owns the list's model),
     // with the combination window and the result filter on "按钮2".
     engine::installResultWindows(*this, *new MainWindowRunView(this));
+    // The result list's pop-up menu, hint and double click.
+    tools::installResultListActions(*this);
     handleMainWindowCreated();
     // The client area takes its real size; the anchored controls follow.
     if (layout()) layout()->activate();
