@@ -379,10 +379,7 @@ QImage inputHint(const QString& part, const QString& example) {
     bolt.lineTo(16, 21);
     bolt.lineTo(22, 8);
     bolt.closeSubpath();
-    QLinearGradient gold(0, 8, 0, 43);
-    gold.setColorAt(0, QColor(0xFF, 0xE0, 0x5A));
-    gold.setColorAt(1, QColor(0xF5, 0xA6, 0x23));
-    p.setBrush(gold);
+    p.setBrush(vertical(bolt.boundingRect(), QColor(0xFF, 0xE0, 0x5A), QColor(0xF5, 0xA6, 0x23)));
     p.setPen(QPen(QColor(0xA8, 0x6A, 0x00), 1));
     p.drawPath(bolt);
 

@@ -138,6 +138,16 @@ private slots:
         QCOMPARE(tools::openedEvaluationWindow(), w);
         QCOMPARE(w->prefixBox()->text(), qs("苏州"));
         QCOMPARE(frame::globals().evaluationPrefix, gbk("杭州"));
+
+        // The user types the body and presses "立刻测算 >>".
+        w->bodyBox()->insert(qs("岚禾"));
+        QTest::mouseClick(w->startButton(), Qt::LeftButton);
+        QCOMPARE(w->windowTitle(), qs("正在测算 苏州岚禾软件有限公司 ,请稍等..."));
+        QVERIFY(!w->startButton()->isEnabled());
+        QVERIFY(waitForRest(w));
+        QCOMPARE(w->windowTitle(), qs("公司名称测算"));
+        QCOMPARE(w->tabs()->count(), 11);
+        QVERIFY(platform::fileExists(tempPage()));
     }
 
     void theExampleEvaluatesAtOnceIntoTenCharacterPages() {
