@@ -41,6 +41,7 @@ class EvaluationWindowTest : public QObject {
     Q_OBJECT
 
     test::MainWindowCase c;
+    QByteArray siteVariable_;
 
     frame::MainWindow* main() { return c.window.get(); }
 
@@ -59,6 +60,8 @@ class EvaluationWindowTest : public QObject {
     platform::Text tempPage() const { return frame::globals().dataDirectory + "temp.htm"; }
 
 private slots:
+    void initTestCase() { siteVariable_ = qgetenv(frame::kSiteAddressVariable); }
+
     void init() {
         c.start(test::yesToQuestions);
         c.openWindow();
@@ -70,7 +73,8 @@ private slots:
         EvaluationWindow::setWorkerPauseForTesting({});
         if (EvaluationWindow* w = tools::openedEvaluationWindow()) delete w;
         c.finish();
-        qunsetenv(frame::kSiteAddressVariable);
+        // Back to the closed port ctest names, never the program's default address.
+        qputenv(frame::kSiteAddressVariable, siteVariable_);
     }
 
     // Not a check: the window showing a report and a dictionary page, saved for a look.
