@@ -77,7 +77,8 @@ private slots:
         qputenv(frame::kSiteAddressVariable, siteVariable_);
     }
 
-    // Not a check: the window showing a report and a dictionary page, saved for a look.
+    // The window showing a report, a dictionary page and a number with its fortunes; with
+    // TAVIMERE_GRAB_DIR set, each is saved there as a picture for a look.
     void grabReport() {
         test::SiteProcess site;
         qputenv(frame::kSiteAddressVariable, QByteArray::fromStdString(site.address()));
@@ -85,6 +86,7 @@ private slots:
         QSignalSpy loaded(w->reportBrowser(), &ui::BrowserView::loadFinished);
         QVERIFY(waitForRest(w));
         QVERIFY(loaded.wait(20000) || !loaded.isEmpty());
+        QVERIFY(loaded.last().at(0).toBool());
         QTest::qWait(500);
         const QByteArray out = qgetenv("TAVIMERE_GRAB_DIR");
         if (!out.isEmpty()) w->grab().save(QString::fromUtf8(out) + "/evaluation-report.png");
@@ -173,6 +175,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->reportBrowser()->url(),
                                   QUrl::fromLocalFile(QString::fromStdString(platform::nativePath(tempPage()))),
                                   20000);
+        // The GBK page is read as such: its title and text arrive as written.
+        QTRY_COMPARE_WITH_TIMEOUT(w->reportBrowser()->title(), qs("公司评分"), 20000);
+        QString text;
+        w->reportBrowser()->runJavaScript(qs("document.body.innerText"), [&text](const QVariant& v) { text = v.toString(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 20000);
+        QVERIFY(text.contains(qs("主体名称：")));
+        QVERIFY(text.contains(qs("整体名称：")));
+        QVERIFY(text.contains(qs("苏州岚禾软件有限公司")));
+        QVERIFY(text.contains(qs("评分：")));
+        QVERIFY(text.contains(qs("《康熙字典》")));
 
         // A second evaluation replaces the pages.
         w->bodyBox()->setText(qs("禾"));
