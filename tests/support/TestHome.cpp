@@ -35,7 +35,17 @@ const std::string& prepareTestHome() {
 
 void resetTestHome() {
     const std::string& root = prepareTestHome();
-    for (const char* sub : {"home", "data", "config", "tmp"}) fs::remove_all(root + sub);
+    static int round = 0;
+    for (const char* sub : {"home", "data", "config", "tmp"}) {
+        // A browser process of an earlier case may still be writing its profile in here: the
+        // folder is moved aside in one step (late writes land there) and removed as far as
+        // it goes, and the case starts from a fresh one.
+        const std::string aside = root + "old-" + sub + "-" + std::to_string(++round);
+        std::error_code ignored;
+        fs::rename(root + sub, aside, ignored);
+        fs::remove_all(aside, ignored);
+        fs::remove_all(root + sub, ignored);
+    }
     pointEnvironmentAt(root);
 }
 
