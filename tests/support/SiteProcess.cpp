@@ -182,24 +182,21 @@ int unusedLoopbackPort() {
     return port;
 }
 
-std::string sendRawRequest(int port, const std::string& bytes, int timeoutMs) {
+int connectToLoopback(int port) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return {};
+    if (fd < 0) return -1;
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = htons(static_cast<uint16_t>(port));
     if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
         ::close(fd);
-        return {};
+        return -1;
     }
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) break;  // the server may close early (for example on a line too long)
-        sent += static_cast<std::size_t>(n);
-    }
-    // No half-close: the site takes a closed sending side for a client that went away.
+    return fd;
+}
+
+std::string receiveFrom(int fd, int timeoutMs, bool untilCompleteResponse) {
     std::string response;
     for (;;) {
         pollfd p{fd, POLLIN, 0};
@@ -208,8 +205,22 @@ std::string sendRawRequest(int port, const std::string& bytes, int timeoutMs) {
         ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n <= 0) break;
         response.append(buffer, static_cast<std::size_t>(n));
-        if (responseComplete(response)) break;  // the server may keep the connection open
+        if (untilCompleteResponse && responseComplete(response)) break;  // the server may keep the connection open
     }
+    return response;
+}
+
+std::string sendRawRequest(int port, const std::string& bytes, int timeoutMs) {
+    int fd = connectToLoopback(port);
+    if (fd < 0) return {};
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;  // the server may close early (for example on a line too long)
+        sent += static_cast<std::size_t>(n);
+    }
+    // No half-close: the site takes a closed sending side for a client that went away.
+    std::string response = receiveFrom(fd, timeoutMs, true);
     ::close(fd);
     return response;
 }

@@ -55,6 +55,12 @@ int unusedLoopbackPort();
 // client would not send as written ("/../", malformed lines).
 std::string sendRawRequest(int port, const std::string& bytes, int timeoutMs = 10000);
 
+// A connection to 127.0.0.1:port (to be closed by the caller), or -1.
+int connectToLoopback(int port);
+// What the server sends on the connection until it closes it, `timeoutMs` pass without data
+// or (when asked) one whole response has arrived.
+std::string receiveFrom(int fd, int timeoutMs, bool untilCompleteResponse = false);
+
 // The status code of a raw HTTP response ("HTTP/1.1 404 ..."), or 0.
 int responseStatus(const std::string& response);
 // The body of a raw HTTP response (everything after the blank line).

@@ -54,33 +54,6 @@ fs::path siteRoot(const std::string& name) {
     return root;
 }
 
-int connectTo(int port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Everything the server sends until it closes or `timeoutMs` passes without data.
-std::string readAll(int fd, int timeoutMs) {
-    std::string out;
-    for (;;) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0) break;
-        char buffer[65536];
-        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    return out;
-}
-
 // The normal request every case checks: answered whole, well before the site's own
 // per-request time bound of 10 s would free a worker held by a hostile client.
 void expectNormalRequestAnswered(int port, const char* during) {
@@ -96,7 +69,7 @@ TEST(SiteHostileClients, SlowClientsDoNotStallTheSiteAndAreCutOffInTheEnd) {
     constexpr int kSlow = 100;
     std::vector<int> slow;
     for (int i = 0; i < kSlow; ++i) {
-        int fd = connectTo(site.port());
+        int fd = test::connectToLoopback(site.port());
         ASSERT_GE(fd, 0);
         ASSERT_EQ(::send(fd, "GET /page.htm HTTP/1.1\r\nX-Slow: ", 32, MSG_NOSIGNAL), 32);
         slow.push_back(fd);
@@ -115,8 +88,8 @@ TEST(SiteHostileClients, SlowClientsDoNotStallTheSiteAndAreCutOffInTheEnd) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
     });
-    const std::string cut = readAll(slow[0], 20000);
-    const std::string cutDripping = readAll(slow[1], 20000);
+    const std::string cut = test::receiveFrom(slow[0], 20000);
+    const std::string cutDripping = test::receiveFrom(slow[1], 20000);
     done.store(true);
     dripping.join();
     EXPECT_EQ(responseStatus(cut), 408);
@@ -129,7 +102,7 @@ TEST(SiteHostileClients, SlowClientsDoNotStallTheSiteAndAreCutOffInTheEnd) {
 TEST(SiteHostileClients, AFloodOfHeaderLinesIsRefusedAndOthersAreServedMeanwhile) {
     test::SiteProcess site(siteRoot("headers").string());
     // Header lines sent as fast as the site takes them, bounded at 2 million lines (26 MB).
-    int fd = connectTo(site.port());
+    int fd = test::connectToLoopback(site.port());
     ASSERT_GE(fd, 0);
     std::atomic<long> sentLines{0};
     std::thread flood([&] {
@@ -144,7 +117,7 @@ TEST(SiteHostileClients, AFloodOfHeaderLinesIsRefusedAndOthersAreServedMeanwhile
     });
     expectNormalRequestAnswered(site.port(), "a header flood");
     flood.join();
-    const std::string response = readAll(fd, 2000);
+    const std::string response = test::receiveFrom(fd, 2000);
     ::close(fd);
     EXPECT_LT(sentLines.load(), 2000000) << "the site read on and on";
     // The refusal may be lost to the reset of a connection still sending; when it arrived it is 431.
