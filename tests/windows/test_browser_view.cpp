@@ -263,6 +263,22 @@ private slots:
         QVERIFY(waitLoaded(next, [&] { next->load(address("index.htm")); }));
     }
 
+    void siteDownShowsTheBrowsersOwnErrorPage() {
+        BrowserView* view = newView();
+        const QUrl closed(QStringLiteral("http://127.0.0.1:%1/index.htm").arg(test::unusedLoopbackPort()));
+        bool finished = false, ok = true;
+        QObject::connect(view, &BrowserView::loadFinished, view, [&](bool r) {
+            finished = true;
+            ok = r;
+        });
+        view->load(closed);
+        QVERIFY(QTest::qWaitFor([&] { return finished; }, 20000));
+        QVERIFY(!ok);
+        // The view carries on with the next page.
+        QVERIFY(waitLoaded(view, [&] { view->load(address("index.htm")); }));
+        QCOMPARE(view->title(), ui::qs("首页"));
+    }
+
     void errorPageIsShownForAMissingPage() {
         BrowserView* view = newView();
         waitLoaded(view, [&] { view->load(address("nothing-here.htm")); });
