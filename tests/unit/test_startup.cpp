@@ -335,7 +335,9 @@ TEST_F(StartupTest, WhatOthersLeaveInTheTemporaryFolderDoesNotStopTheUpdateKeys)
         runStartupTasks(&view);
         EXPECT_EQ(globals().latestVersion.value(), "22.7");
         EXPECT_FALSE(globals().kangxiStrokeOverrides.value().empty());
-        if (fs::exists(elsewhere)) EXPECT_TRUE(fs::is_empty(elsewhere));
+        if (fs::exists(elsewhere)) {
+            EXPECT_TRUE(fs::is_empty(elsewhere));
+        }
         if (fs::is_directory(ours) && !fs::is_symlink(ours)) {
             EXPECT_FALSE(fs::exists(ours / std::to_string(::getpid()) / "update.ini"));
         }
