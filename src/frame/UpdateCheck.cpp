@@ -38,7 +38,11 @@ std::int32_t checkForUpdate(const Text& latestVersion, const Text& runningVersio
     if (silentAllowed == 0) forced = 0;
     const double d = versionDifference(latestVersion, runningVersion);
     if (byHand != 0 && !(d > kNewerVersionMargin)) {
-        if (window) window->showInformation(upToDateText(), upToDateTitle());
+        // Without version data (no network at start) nothing was compared: saying the
+        // program is up to date would report the failed check as a result.
+        if (window)
+            window->showInformation(holdsVersionData(latestVersion) ? upToDateText() : noVersionDataText(),
+                                    upToDateTitle());
         return 0;
     }
     if (!(d > kNewerVersionMargin)) return 0;
@@ -68,11 +72,22 @@ std::int32_t checkForUpdate(const Text& latestVersion, const Text& runningVersio
 // The system folder + "Karnwell.txt", which is also the fallback settings file: asking for
 // that creates the folder when it is missing.
 Text updaterInstructionFile() { return getFallbackSettingsIniPath(); }
-Text updaterProgramFile() { return platform::getSpecialFolderPath(11) + "update.exe"; }
+// In this process's own folder under the temporary folder: the updater stays behind after
+// every update, and in a shared temporary folder another user's "update.exe" could neither be
+// replaced nor removed, so nobody else on the machine could update any more.
+Text updaterProgramFile() {
+    const Text folder = platform::getPrivateTempFolder();
+    return folder.empty() ? Text() : folder + "update.exe";
+}
 Text programFolder() { return platform::getProgramFolder(); }
 
 Text upToDateText() { return gbk("您的版本是最新的!"); }
 Text upToDateTitle() { return gbk("检测结果"); }
+Text noVersionDataText() { return gbk("未能取得最新版本的信息,请检查网络连接后重新打开软件再试。"); }
+
+bool holdsVersionData(std::string_view latestVersion) {
+    return latestVersion.find_first_of("0123456789") != std::string_view::npos;
+}
 Text updateQuestionTitle() { return gbk("升级提示"); }
 Text updateQuestion(const Text& latestVersion, const Text& runningVersion) {
     return gbk("网上最新的版本号为:V") + latestVersion + gbk("\r\n您正使用的版本号为:V") + runningVersion +

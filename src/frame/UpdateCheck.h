@@ -5,7 +5,7 @@
 // (frame/Versions.h). When a newer one exists it asks the user (or not, when the running
 // version must update), writes the updater's instructions into section "软件升级" of the
 // system folder's "Karnwell.txt", writes the updater the program carries (updaterProgram)
-// as "update.exe" into the temporary folder and starts it, without arguments and without
+// as "update.exe" into this process's own folder under the temporary folder and starts it, without arguments and without
 // waiting. It answers 1 when the updater has been started; the caller then hides the main
 // window and ends the program one second later.
 //
@@ -38,6 +38,8 @@ public:
 //  2. silentAllowed 0 makes forced 0;
 //  3. d := number(latestVersion) - number(runningVersion);
 //  4. by hand and d not above 0.0000001: "您的版本是最新的!" under "检测结果"; answer 0;
+//     when the latest version holds no digit at all (nothing arrived at start, or no version
+//     text) the user is told instead that the latest version could not be read;
 //  5. d not above 0.0000001: answer 0 without a word;
 //  6. the window is minimised;
 //  7. not forced: the question "升级提示" with both versions; No puts the window back to
@@ -56,7 +58,8 @@ std::int32_t checkForUpdate(const Text& latestVersion, const Text& runningVersio
 
 // The updater's instruction file: the system folder + "Karnwell.txt".
 Text updaterInstructionFile();
-// Where the updater is written and started from: the temporary folder + "update.exe".
+// Where the updater is written and started from: this process's own folder under the
+// temporary folder (platform::getPrivateTempFolder) + "update.exe"; empty when there is none.
 Text updaterProgramFile();
 // The folder of the running program's executable, ending with "/".
 Text programFolder();
@@ -64,6 +67,9 @@ Text programFolder();
 // Texts of the check.
 Text upToDateText();       // "您的版本是最新的!"
 Text upToDateTitle();      // "检测结果"
+Text noVersionDataText();  // the check by hand without version data
+// Whether a latest-version text carries a version at all (at least one digit).
+bool holdsVersionData(std::string_view latestVersion);
 Text updateQuestionTitle();  // "升级提示"
 Text updateQuestion(const Text& latestVersion, const Text& runningVersion);
 Text updaterNotStartedText();

@@ -390,6 +390,7 @@ private slots:
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QString::fromStdString(target().string()), {});
         QVERIFY(program.waitForStarted(10000));
+        const qint64 pid = program.processId();
         QCOMPARE(finish(&program, 60000), 0);  // ended by itself, one second after the hand-over
 
         // The detached updater goes on after the program has ended.
@@ -400,7 +401,11 @@ private slots:
                  platform::pathFromNative(programFolder().string() + "/"));
         QVERIFY(QTest::qWaitFor([] { return logText().contains("installed"); }, 10000));
         QCOMPARE(folderNames(), QStringList{"tavimere"});
-        QCOMPARE(test::readFileBytes(home() + "tmp/update.exe"), test::readFileBytes(updaterProgram()));
+        // The updater was written into the program's own folder under the temporary folder.
+        const std::string written =
+            home() + "tmp/tavimere-" + std::to_string(::geteuid()) + "/" + std::to_string(pid) + "/update.exe";
+        QCOMPARE(test::readFileBytes(written), test::readFileBytes(updaterProgram()));
+        QVERIFY(!fs::exists(home() + "tmp/update.exe"));
     }
 };
 

@@ -87,6 +87,7 @@ TEST_F(UpdateCheckTest, TheStepsForEveryCase) {
         bool answer;
         Calls calls;
         std::int32_t result;
+        const char* information = "您的版本是最新的!";  // the text of an information box
     } cases[] = {
         // The Part's cases.
         {"newer by hand, No", "22.8", "22.7", 1, 0, 1, false, {"placement 2", "ask 升级提示", "placement 0"}, 0},
@@ -104,8 +105,13 @@ TEST_F(UpdateCheckTest, TheStepsForEveryCase) {
         {"within the margin", "22.70000005", "22.7", 1, 0, 1, true, {"information 检测结果"}, 0},
         {"just beyond the margin", "22.7000002", "22.7", 0, 1, 1, true, {"placement 2"}, 1},
         {"empty latest, automatic", "", "22.7", 0, 1, 1, true, {}, 0},
-        {"empty latest by hand", "", "22.7", 1, 0, 1, true, {"information 检测结果"}, 0},
+        // Nothing arrived at start: the check by hand says so instead of calling the program
+        // up to date.
+        {"empty latest by hand", "", "22.7", 1, 0, 1, true, {"information 检测结果"}, 0,
+         "未能取得最新版本的信息,请检查网络连接后重新打开软件再试。"},
         {"abc", "abc", "22.7", 0, 1, 1, true, {}, 0},
+        {"abc by hand", "abc", "22.7", 1, 0, 1, true, {"information 检测结果"}, 0,
+         "未能取得最新版本的信息,请检查网络连接后重新打开软件再试。"},
         {"22.7.1 reads as 22.7", "22.7.1", "22.7", 0, 1, 1, true, {}, 0},
         {"negative", "-23", "22.7", 1, 0, 1, true, {"information 检测结果"}, 0},
         {"empty running version", "22.8", "", 0, 1, 1, true, {"placement 2"}, 1},
@@ -122,7 +128,7 @@ TEST_F(UpdateCheckTest, TheStepsForEveryCase) {
         EXPECT_EQ(fs::exists(instructionFile()), c.result == 1);
         EXPECT_EQ(fs::exists(updaterFile()), c.result == 1);
         if (!view.calls.empty() && view.calls.front() == "information 检测结果") {
-            EXPECT_EQ(view.information, gbk("您的版本是最新的!"));
+            EXPECT_EQ(view.information, gbk(c.information));
         }
     }
 }
@@ -149,7 +155,8 @@ TEST_F(UpdateCheckTest, TheHandOverWritesTheInstructionsAndStartsTheCarriedUpdat
     EXPECT_LT(folder, address);
 
     // The updater as carried, unchanged, mode 0700, started once without arguments.
-    EXPECT_EQ(updaterFile(), test::prepareTestHome() + "tmp/update.exe");
+    EXPECT_EQ(updaterFile(), test::prepareTestHome() + "tmp/tavimere-" + std::to_string(::geteuid()) + "/" +
+                                 std::to_string(::getpid()) + "/update.exe");
     const std::string written = test::readFileBytes(updaterFile());
     EXPECT_EQ(written, std::string(updaterProgram()));
     struct stat st {};
@@ -211,6 +218,21 @@ TEST_F(UpdateCheckTest, ALinkNamedUpdateExeIsReplacedNotWrittenThrough) {
     EXPECT_FALSE(fs::is_symlink(updaterFile()));
     EXPECT_EQ(test::readFileBytes(updaterFile()), std::string(updaterProgram()));
     EXPECT_EQ(started.size(), 1u);
+}
+
+TEST_F(UpdateCheckTest, AStaleUpdateExeInTheSharedTemporaryFolderIsNotInTheWay) {
+    // What an earlier update (or another user's: in a shared temporary folder it can neither
+    // be replaced nor removed) leaves under the shared name: here a folder that cannot be
+    // removed either.
+    const std::string shared = test::prepareTestHome() + "tmp/update.exe";
+    fs::create_directories(fs::path(shared) / "inside");
+    view.answer = true;
+    EXPECT_EQ(check("22.8", "22.7", 1, 0, 1), 1);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"placement 2", "ask 升级提示"}));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, updaterFile());
+    EXPECT_EQ(test::readFileBytes(updaterFile()), std::string(updaterProgram()));
+    EXPECT_TRUE(fs::is_directory(fs::path(shared) / "inside"));
 }
 
 TEST_F(UpdateCheckTest, AnUpdaterThatCannotBeWrittenOrStartedLeavesTheProgramRunning) {

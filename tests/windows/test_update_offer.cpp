@@ -110,18 +110,23 @@ private slots:
 
     void byHandUpToDateSaysSo_data() {
         QTest::addColumn<QString>("latest");
-        QTest::addRow("equal") << "22.7";
-        QTest::addRow("22.10 is below 22.7") << "22.10";
-        QTest::addRow("no information (no network)") << "";
+        QTest::addColumn<QString>("text");
+        const QString upToDate = ui::qs("您的版本是最新的!");
+        QTest::addRow("equal") << "22.7" << upToDate;
+        QTest::addRow("22.10 is below 22.7") << "22.10" << upToDate;
+        // Nothing arrived at start: the check could not be made, and the box says so.
+        QTest::addRow("no information (no network)")
+            << "" << ui::qs("未能取得最新版本的信息,请检查网络连接后重新打开软件再试。");
     }
     void byHandUpToDateSaysSo() {
         QFETCH(QString, latest);
+        QFETCH(QString, text);
         MainWindow* w = c.openWindow();
         storeVersions(latest.toUtf8().constData());
         triggerUpdateMenu();
         QCOMPARE(c.messages.size(), std::size_t(1));
         QCOMPARE(ui::toQString(c.messages[0].title), ui::qs("检测结果"));
-        QCOMPARE(ui::toQString(c.messages[0].text), ui::qs("您的版本是最新的!"));
+        QCOMPARE(ui::toQString(c.messages[0].text), text);
         QVERIFY(c.messages[0].icon == ui::MessageIcon::Information);
         QCOMPARE(placementsAtQuestion, std::vector<int>{3});  // nothing minimised
         QCOMPARE(w->placement(), 3);
