@@ -238,7 +238,7 @@ TEST(RegistryRoute, WithoutARegistryTheReplyIsEmpty) {
     EXPECT_EQ(platform::httpGetBytes(site.address() + "P20111229/companyname_gs/list.asp?key=%BA%EA"), "");
 }
 
-TEST(RegistryRoute, TheSiteBuildsAMissingRegistryOnRequest) {
+TEST(RegistryRoute, TheSiteBuildsARegistryOnRequest) {
     const std::string file = registryFile("registry-built-by-site.sqlite");
     std::filesystem::remove(file);
     ASSERT_TRUE(test::SiteProcess::buildRegistry(file, 1000));

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 
 #include "frame/Globals.h"
+#include "frame/windows/PageWindowParts.h"
 #include "ui/DesignSize.h"
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
@@ -62,30 +63,21 @@ CharacterQueryWindow::CharacterQueryWindow(QWidget* owner) : QWidget(owner, Qt::
         const PageControls& c = kPages[p];
         auto* page = new QWidget;
         page->setObjectName(qs(c.title));
-        QLabel* prompt = ui::newTransparentLabel(qs("请输入要查询的字 (一次输入不能超过100个字)"), page);
-        prompt->setObjectName(qs(c.labels[0]));
-        ui::placeOnTabPage(prompt, QRect(19, 31, 266, 24));
-        QProgressBar* rule = ui::newProgressBar(page);
-        rule->setObjectName(qs(c.rules[0]));
-        ui::placeOnTabPage(rule, QRect(281, 43, 292, 2));
-        auto* input = new QPlainTextEdit(page);
-        input->setObjectName(qs(c.input));
-        ui::placeOnTabPage(input, QRect(19, 61, 554, 96));
-        QLabel* resultLabel = ui::newTransparentLabel(qs("查询结果"), page);
-        resultLabel->setObjectName(qs(c.labels[1]));
-        ui::placeOnTabPage(resultLabel, QRect(19, 165, 66, 24));
-        QProgressBar* rule2 = ui::newProgressBar(page);
-        rule2->setObjectName(qs(c.rules[1]));
-        ui::placeOnTabPage(rule2, QRect(75, 176, 498, 2));
-        auto* result = new QPlainTextEdit(page);
-        result->setObjectName(qs(c.result));
-        ui::placeOnTabPage(result, QRect(19, 195, 554, 96));
-        auto* query = new QPushButton(qs("查询"), page);
-        query->setObjectName(qs(c.query));
-        ui::placeOnTabPage(query, QRect(318, 304, 112, 27));
+        // Every page has the same layout; the form names differ.
+        auto put = [](QWidget* control, const char* name, const QRect& design) {
+            control->setObjectName(qs(name));
+            ui::placeOnTabPage(control, design);
+        };
+        put(ui::newTransparentLabel(qs("请输入要查询的字 (一次输入不能超过100个字)"), page), c.labels[0],
+            QRect(19, 31, 266, 24));
+        put(ui::newProgressBar(page), c.rules[0], QRect(281, 43, 292, 2));
+        put(new QPlainTextEdit(page), c.input, QRect(19, 61, 554, 96));
+        put(ui::newTransparentLabel(qs("查询结果"), page), c.labels[1], QRect(19, 165, 66, 24));
+        put(ui::newProgressBar(page), c.rules[1], QRect(75, 176, 498, 2));
+        put(new QPlainTextEdit(page), c.result, QRect(19, 195, 554, 96));
+        put(new QPushButton(qs("查询"), page), c.query, QRect(318, 304, 112, 27));
         auto* close = new QPushButton(qs("关闭"), page);
-        close->setObjectName(qs(c.close));
-        ui::placeOnTabPage(close, QRect(445, 304, 112, 27));
+        put(close, c.close, QRect(445, 304, 112, 27));
         tabs_->addTab(page, qs(c.title));
         connect(close, &QPushButton::clicked, this, &CharacterQueryWindow::closeCharacterQueryWindow);
     }
@@ -150,19 +142,11 @@ void CharacterQueryWindow::closeCharacterQueryWindow() { close(); }
 
 CharacterQueryWindow* openCharacterQueryWindow(QWidget* owner, int tab) {
     frame::globals().requestedQueryTab = tab;
-    QPointer<CharacterQueryWindow>& open = openWindow();
-    if (open) {
-        if (open->isMinimized()) open->showNormal();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* window = new CharacterQueryWindow(owner);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    open = window;
-    window->handleCharacterQueryWindowCreated();
-    window->show();
-    return window;
+    return frame::openSingleWindow(openWindow(), [owner] {
+        auto* window = new CharacterQueryWindow(owner);
+        window->handleCharacterQueryWindowCreated();
+        return window;
+    });
 }
 
 CharacterQueryWindow* openedCharacterQueryWindow() { return openWindow().data(); }

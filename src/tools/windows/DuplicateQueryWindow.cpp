@@ -14,6 +14,7 @@
 
 #include "frame/Globals.h"
 #include "frame/Threads.h"
+#include "frame/windows/PageWindowParts.h"
 #include "platform/EmbeddedData.h"
 #include "tools/DuplicateQuery.h"
 #include "ui/Bridge.h"
@@ -213,17 +214,10 @@ bool DuplicateQueryWindow::eventFilter(QObject* watched, QEvent* event) {
 
 DuplicateQueryWindow* openDuplicateQueryWindow(QWidget* owner) {
     QPointer<DuplicateQueryWindow>& open = openWindow();
-    if (open) {
-        if (open->isMinimized()) open->showNormal();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* window = new DuplicateQueryWindow(owner);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    open = window;
-    window->show();
-    window->handleDuplicateQueryWindowCreated();
+    const bool fresh = !open;
+    DuplicateQueryWindow* window = frame::openSingleWindow(open, [owner] { return new DuplicateQueryWindow(owner); });
+    // The created handler runs once, when the window is new (it puts the focus in the box).
+    if (fresh) window->handleDuplicateQueryWindowCreated();
     return window;
 }
 
