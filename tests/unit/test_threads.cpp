@@ -76,6 +76,45 @@ TEST(PublishedText, ReadersNeverMeetATornValue) {
     EXPECT_EQ(torn, 0);
 }
 
+// Appending in place: a snapshot taken before an append keeps its value, and a reader on
+// another thread only ever sees whole lines (the writer appends whole lines).
+TEST(PublishedText, AppendsKeepEarlierSnapshotsAndNeverTearALine) {
+    PublishedText value;
+    value.publish("a\r\n");
+    const auto before = value.snapshot();
+    value.append("bb\r\n");
+    value.append("ccc\r\n");
+    EXPECT_EQ(*before, "a\r\n");
+    EXPECT_EQ(value.value(), "a\r\nbb\r\nccc\r\n");
+    value.clear();
+    EXPECT_TRUE(value.empty());
+    value.append("d\r\n");
+    EXPECT_EQ(value.value(), "d\r\n");
+
+    PublishedText lines;
+    constexpr int kLines = 20000;
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < kLines; ++i) lines.append(std::string(1 + i % 5, 'x') + "\r\n");
+        done = true;
+    });
+    int torn = 0;
+    std::size_t lastSize = 0;
+    bool shrank = false;
+    while (!done) {
+        auto s = lines.snapshot();
+        if (!s->empty() && s->compare(s->size() - 2, 2, "\r\n") != 0) ++torn;
+        if (s->size() < lastSize) shrank = true;
+        lastSize = s->size();
+    }
+    writer.join();
+    EXPECT_EQ(torn, 0);
+    EXPECT_FALSE(shrank);
+    std::size_t expected = 0;
+    for (int i = 0; i < kLines; ++i) expected += 1 + i % 5 + 2;
+    EXPECT_EQ(lines.value().size(), expected);
+}
+
 TEST(Globals, InitialValuesAndRelease) {
     initializeGlobals();
     auto& g = globals();

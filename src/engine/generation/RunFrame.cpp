@@ -145,34 +145,42 @@ public:
         unpublished_ = true;
     }
 
-    // Hands the batch over when it has waited long enough (checked on every step, so rows
-    // made before a long stretch of duplicates do not wait for the end of the run).
+    // Hands the batch and the latest progress over when they have waited long enough (checked
+    // on every step, so rows made before a long stretch of duplicates do not wait for the end
+    // of the run, and the bar moves through such a stretch).
     void flushWhenDue() {
-        if (!batch_.empty() && Clock::now() - lastFlush_ >= kBatchInterval) flush();
+        if (Clock::now() - lastFlush_ >= kBatchInterval) flush();
     }
 
     void flush() {
         lastFlush_ = Clock::now();
-        if (batch_.empty()) return;
-        view_.appendRows(std::move(batch_));
-        batch_ = {};
-        publish();
+        if (!batch_.empty()) {
+            view_.appendRows(std::move(batch_));
+            batch_ = {};
+            publish();
+        }
+        view_.showLatestDisplay();
     }
 
-    // Publishes the two name lists when rows were added since the last time.
+    // Publishes the two name lists when rows were added since the last time: the lines of the
+    // new rows are appended to the published texts in place (no copy of what is there).
     void publish() {
         if (!unpublished_) return;
         unpublished_ = false;
         auto& g = frame::globals();
-        g.generatedCompanyNames.publish(companyNames_);
-        if (bodiesPerRow_) g.generatedNameBodies.publish(bodies_);
+        g.generatedCompanyNames.append(companyNames_);
+        companyNames_.clear();
+        if (bodiesPerRow_) {
+            g.generatedNameBodies.append(bodies_);
+            bodies_.clear();
+        }
     }
 
 private:
     RunView& view_;
     bool bodiesPerRow_;
     std::vector<NameRow> batch_;
-    Text companyNames_;
+    Text companyNames_;  // lines of the rows not published yet
     Text bodies_;
     Clock::time_point lastFlush_ = Clock::now();
     bool unpublished_ = false;
@@ -261,7 +269,16 @@ private:
 
 }  // namespace
 
+namespace {
+// Whatever way a run ends, the latest display values reach the screen.
+struct LatestDisplayAtEnd {
+    RunView& view;
+    ~LatestDisplayAtEnd() { view.showLatestDisplay(); }
+};
+}  // namespace
+
 RunOutcome executeRun(RunView& view, const RunPlan& plan, BodySource& source) {
+    LatestDisplayAtEnd displayAtEnd{view};
     RunOutcome outcome;
     auto& g = frame::globals();
     RunProgress progress(view);

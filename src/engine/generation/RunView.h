@@ -6,7 +6,8 @@
 //  - the calls that answer something (readForm, ask) block until the window thread answered;
 //    when the worker is asked to stop meanwhile they give up with an empty form / No, so a
 //    window that stops its run while closing never waits for its own worker;
-//  - every other call is a queued update, applied in the order the worker made it.
+//  - every other call is a queued update, applied in the order the worker made it; the bar
+//    position, the caption and the status text may be held until showLatestDisplay.
 // Tests use a recording implementation.
 #include <array>
 #include <cstdint>
@@ -68,6 +69,13 @@ public:
 
     // Part 1 of the status bar "状态条1" (the part with the mode hints).
     virtual void setStatusText(const Text& text) = 0;
+
+    // The bar position, the caption of "按钮1" and the status text are due on screen. The frame
+    // calls this with every batch (about every 40 ms, rows or not) and when a run ends or stops;
+    // a view may hold back those three values until then and show only the latest of each (the
+    // window does, so that a fast run does not spend the window thread on repainting values
+    // nobody can read). Every other call keeps its place in the order.
+    virtual void showLatestDisplay() {}
 };
 
 // The selected generation mode (the radio buttons of MainWindow).

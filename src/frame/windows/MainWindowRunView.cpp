@@ -56,6 +56,8 @@ MainWindowRunView* MainWindowRunView::of(const QObject* window) {
 }
 
 void MainWindowRunView::onWindow(std::function<void(MainWindow&)> work) {
+    // Whatever a worker held back goes first, so the window sees every call in its order.
+    showLatestDisplay();
     if (ui::onGuiThread()) {
         if (window_) work(*window_);
         return;
@@ -114,7 +116,13 @@ void MainWindowRunView::setButtonEnabled(RunButton b, bool enabled) {
 }
 
 void MainWindowRunView::setGenerateCaption(const Text& caption) {
-    onWindow([caption](MainWindow& w) { w.generateButton()->setText(ui::toQString(caption)); });
+    if (ui::onGuiThread()) {
+        onWindow([caption](MainWindow& w) { w.generateButton()->setText(ui::toQString(caption)); });
+        std::lock_guard lock(displayMutex_);
+        sent_.caption.reset();
+        return;
+    }
+    hold(&Display::caption, caption);
 }
 
 void MainWindowRunView::setProgressVisible(bool visible) {
@@ -127,10 +135,63 @@ void MainWindowRunView::setProgressVisible(bool visible) {
 }
 
 void MainWindowRunView::setProgress(int position) {
-    onWindow([position](MainWindow& w) { w.progressBar()->setValue(position); });
+    if (ui::onGuiThread()) {
+        onWindow([position](MainWindow& w) { w.progressBar()->setValue(position); });
+        std::lock_guard lock(displayMutex_);
+        sent_.progress.reset();
+        return;
+    }
+    hold(&Display::progress, position);
+}
+
+template <typename T>
+void MainWindowRunView::hold(std::optional<T> Display::*field, const T& value) {
+    std::lock_guard lock(displayMutex_);
+    // A value equal to the one on screen cancels a different one still held.
+    if (sent_.*field == value)
+        (pending_.*field).reset();
+    else
+        pending_.*field = value;
+}
+
+void MainWindowRunView::showLatestDisplay() {
+    Display due;
+    {
+        std::lock_guard lock(displayMutex_);
+        if (!pending_.progress && !pending_.caption && !pending_.status) return;
+        due = std::move(pending_);
+        pending_ = {};
+        if (due.progress) sent_.progress = due.progress;
+        if (due.caption) sent_.caption = due.caption;
+        if (due.status) sent_.status = due.status;
+    }
+    auto apply = [due = std::move(due)](MainWindow& w) {
+        if (due.progress && w.progressBar()->value() != *due.progress)
+            w.progressBar()->setValue(*due.progress);
+        if (due.caption) {
+            const QString caption = ui::toQString(*due.caption);
+            if (w.generateButton()->text() != caption) w.generateButton()->setText(caption);
+        }
+        if (due.status) {
+            const QString status = ui::toQString(*due.status);
+            if (w.statusText() != status) w.setStatusText(status);
+        }
+    };
+    if (ui::onGuiThread()) {
+        if (window_) apply(*window_);
+        return;
+    }
+    ui::postToGui(this, [w = window_, apply = std::move(apply)] {
+        if (w) apply(*w);
+    });
 }
 
 void MainWindowRunView::clearRows() {
+    {
+        // A new run: what the window shows may have changed since the last one.
+        std::lock_guard lock(displayMutex_);
+        sent_ = {};
+    }
     onWindow([model = QPointer<ui::ResultListModel>(model_)](MainWindow&) {
         if (model) model->clear();
     });
@@ -148,7 +209,13 @@ void MainWindowRunView::setListEnabled(bool enabled) {
 }
 
 void MainWindowRunView::setStatusText(const Text& text) {
-    onWindow([text](MainWindow& w) { w.setStatusText(ui::toQString(text)); });
+    if (ui::onGuiThread()) {
+        onWindow([text](MainWindow& w) { w.setStatusText(ui::toQString(text)); });
+        std::lock_guard lock(displayMutex_);
+        sent_.status.reset();
+        return;
+    }
+    hold(&Display::status, text);
 }
 
 engine::CommandForm MainWindowRunView::readCommandForm() {

@@ -8,11 +8,19 @@
 // during a run never waits for a worker that waits for the window. Calls made on the window
 // thread act at once. The view also owns the result list's model.
 //
+// The bar position, the caption of "按钮1" and the status text that a worker sets are held
+// until the run's next batch (showLatestDisplay, about every 40 ms) or the next call of any
+// other kind, whichever comes first; then only the latest of each goes to the window, and a
+// value the window already shows is not sent again. So the bar repaints at most once per
+// batch however fast the run goes, and the final values always arrive in their place.
+//
 // Lifetime: a child of MainWindow. MainWindow's closing steps stop the generator thread; the
 // destructor stops it and the filter's rebuild too, so no worker outlives the view it writes to.
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <mutex>
+#include <optional>
 
 #include "engine/generation/RunView.h"
 
@@ -57,6 +65,7 @@ public:
     void appendRows(std::vector<engine::NameRow> rows) override;
     void setListEnabled(bool enabled) override;
     void setStatusText(const platform::Text& text) override;
+    void showLatestDisplay() override;
 
     // GenerateCommandView (window thread).
     engine::CommandForm readCommandForm() override;
@@ -70,6 +79,20 @@ private:
     // Runs `work` on the window thread: at once there, queued from a worker; dropped when the
     // window has gone.
     void onWindow(std::function<void(MainWindow&)> work);
+
+    // The display values a worker has set and not yet sent, and the last ones sent in this
+    // run (cleared when a run deletes the rows, as every run does before it shows progress).
+    struct Display {
+        std::optional<int> progress;
+        std::optional<platform::Text> caption;
+        std::optional<platform::Text> status;
+    };
+    template <typename T>
+    void hold(std::optional<T> Display::*field, const T& value);
+
+    std::mutex displayMutex_;
+    Display pending_;
+    Display sent_;
 
     QPointer<MainWindow> window_;
     ui::ResultListModel* model_ = nullptr;
