@@ -2,8 +2,17 @@
 // The model behind the result list "超级列表框1": rows of eight GBK text columns, appended in
 // batches. Texts stay GBK in the model and become QStrings only when the view paints a cell,
 // so a fill of 100,000 rows costs little more than moving them in.
+//
+// The rows are kept compactly: the bytes of every cell of a row lie one after the other in
+// large blocks, and a row is its place in a block and its eight lengths (about 100 bytes a
+// row instead of eight strings, so a million rows take about a hundred megabytes). Clearing
+// the list gives the blocks back to the system.
 #include <QAbstractTableModel>
 #include <QIcon>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/generation/NameRow.h"
@@ -28,9 +37,12 @@ public:
     // Deletes every row.
     void clear();
 
-    const std::vector<engine::NameRow>& rows() const { return rows_; }
     // The GBK text of a cell; empty outside the list.
     platform::Text cellText(int row, int column) const;
+    // The same text as a view into the model (valid until the list changes).
+    std::string_view cellView(int row, int column) const;
+    // A whole row as the run made it; an empty row outside the list.
+    engine::NameRow row(int row) const;
 
     // The icon of column 0 (the list's icon 32): a 16 x 16 picture carried in data/pictures.
     static QIcon rowIcon();
@@ -42,7 +54,21 @@ public:
     static void configureView(QTableView* view);
 
 private:
-    std::vector<engine::NameRow> rows_;
+    struct PackedRow {
+        std::uint32_t block = 0;
+        std::uint32_t start = 0;  // first byte of the row's cells in the block
+        std::array<std::uint32_t, engine::NameRow::kColumnCount> ends{};  // cell ends, from start
+    };
+    static constexpr std::size_t kBlockBytes = std::size_t(4) << 20;
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+        std::size_t used = 0;
+    };
+    void pack(const engine::NameRow& row);
+
+    std::vector<PackedRow> rows_;
+    std::vector<Block> blocks_;
     QIcon icon_;
 };
 
