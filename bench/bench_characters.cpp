@@ -7,6 +7,7 @@
 
 #include "engine/characters/CharacterKnowledge.h"
 #include "engine/characters/CharacterTables.h"
+#include "frame/Globals.h"
 
 using namespace tavimere;
 using namespace tavimere::engine;
@@ -53,6 +54,23 @@ void BM_LiteralScanAttributes(benchmark::State& state) {
     state.counters["chars"] = static_cast<double>(sample.size());
 }
 
+// Every attribute of one character through a lookup made once for the pass (one corrections
+// snapshot), the texts as views into the tables; corrections published, as after start-up.
+void BM_LookupFacts(benchmark::State& state) {
+    const auto& chars = hanzi();
+    characters::embeddedIndex();
+    const CharacterLookup lookup;
+    CharacterFacts out;
+    for (auto _ : state) {
+        for (const auto& ch : chars) {
+            lookup.facts(ch, out);
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    state.counters["chars"] = static_cast<double>(chars.size());
+}
+
+BENCHMARK(BM_LookupFacts)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IndexedAttributes)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiteralScanAttributes)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
@@ -77,6 +95,9 @@ public:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Kangxi corrections as the start-up thread publishes them.
+    frame::initializeGlobals();
+    frame::globals().kangxiStrokeOverrides.publish(platform::gbk("啊-3/埃-12/钟-20/"));
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -98,6 +119,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     double ratio = slow->second / fast->second;
+    auto lookup = reporter.medianNs.find("BM_LookupFacts");
+    if (lookup != reporter.medianNs.end())
+        std::printf("all attributes of one character, one lookup per pass: median %.1f ns/char (target < 50): "
+                    "%s; %.2fx getCharacterAttributes in this run\n",
+                    lookup->second, lookup->second < 50.0 ? "ok" : "OVER", lookup->second / fast->second);
     std::printf("getCharacterAttributes(all): indexed median %.1f ns/char (target < 100): %s\n",
                 fast->second, fast->second < 100.0 ? "ok" : "OVER");
     std::printf("literal scan median %.1f ns/char; indexed is %.0fx faster (target >= 100x): %s\n",

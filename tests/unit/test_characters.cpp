@@ -649,4 +649,44 @@ TEST(CharacterData, IndexEqualsScanWithCorrections) {
     expectIndexMatchesReference(t, k, chars, gbk("啊-3/阿-/埃-12x/啊-9/齄-40"));
 }
 
+// The lookup a run makes once per row answers what the one-character functions answer, for
+// every double-byte character, with corrections published and without; a lookup made before
+// new corrections keeps the ones it was made with.
+TEST(CharacterData, LookupEqualsTheFunctionsForEveryGbkCharacter) {
+    auto& overrides = frame::globals().kangxiStrokeOverrides;
+    for (const Text& corrections : {Text(), gbk("啊-3/阿-/埃-12x/啊-9/齄-40/钟-30/")}) {
+        overrides.publish(corrections);
+        const CharacterLookup lookup;
+        for (const Text& ch : allDoubleByteCharacters()) {
+            CharacterFacts f;
+            ASSERT_TRUE(lookup.facts(ch, f)) << platform::toUtf8(ch);
+            CharacterAttributes a;
+            getCharacterAttributes(ch, kWantAll, a);
+            EXPECT_EQ(f.simplifiedStrokes, a.simplifiedStrokes) << platform::toUtf8(ch);
+            EXPECT_EQ(f.kangxiStrokes, a.kangxiStrokes) << platform::toUtf8(ch);
+            EXPECT_EQ(f.pinyin, a.pinyin) << platform::toUtf8(ch);
+            EXPECT_EQ(f.fiveElement, a.fiveElement) << platform::toUtf8(ch);
+            EXPECT_EQ(std::string_view(f.traditional, 2), a.traditional) << platform::toUtf8(ch);
+            EXPECT_EQ(lookup.kangxiStrokes(ch), a.kangxiStrokes);
+            EXPECT_EQ(lookup.fiveElement(ch), a.fiveElement);
+            Text t;
+            lookup.appendTraditional(t, ch);
+            EXPECT_EQ(t, a.traditional);
+        }
+    }
+    const CharacterLookup before;  // made with the second corrections
+    overrides.publish(gbk("啊-5/"));
+    EXPECT_EQ(before.kangxiStrokes(gbk("啊")), 3);
+    EXPECT_EQ(CharacterLookup().kangxiStrokes(gbk("啊")), 5);
+    // Texts that are not one double-byte character go to the plain rules.
+    CharacterFacts f;
+    EXPECT_FALSE(before.facts("ab", f));
+    EXPECT_FALSE(before.facts(gbk("金木"), f));
+    Text t;
+    before.appendTraditional(t, "ab");
+    EXPECT_EQ(t, toTraditionalChinese("ab"));
+    EXPECT_EQ(before.fiveElement("ab"), findFiveElement("ab"));
+    overrides.clear();
+}
+
 }  // namespace

@@ -112,19 +112,21 @@ const CharacterKnowledge& knowledge() {
 struct Corrections {
     frame::PublishedText::Snapshot text;
     const OverrideIndex* index = nullptr;
+    std::shared_ptr<const OverrideIndex> owner;  // keeps index alive for a lookup that holds it
 };
 
-Corrections currentCorrections() {
+Corrections currentCorrections(bool keepIndex = false) {
     Corrections c;
     c.text = frame::globals().kangxiStrokeOverrides.snapshot();
     if (!c.text || c.text->empty()) return c;
     thread_local frame::PublishedText::Snapshot cachedText;
-    thread_local std::unique_ptr<OverrideIndex> cachedIndex;
+    thread_local std::shared_ptr<const OverrideIndex> cachedIndex;
     if (cachedText != c.text) {
-        cachedIndex = std::make_unique<OverrideIndex>(*c.text);
+        cachedIndex = std::make_shared<const OverrideIndex>(*c.text);
         cachedText = c.text;
     }
     c.index = cachedIndex.get();
+    if (keepIndex) c.owner = cachedIndex;
     return c;
 }
 
@@ -165,5 +167,53 @@ int getCharacterAttributes(std::string_view character, unsigned wanted, Characte
 }
 
 Text pinyinOf(std::string_view text, int reading) { return knowledge().pinyinOf(text, reading); }
+
+CharacterLookup::CharacterLookup() {
+    Corrections c = currentCorrections(true);
+    corrections_ = std::move(c.text);
+    index_ = c.index;
+    indexOwner_ = std::move(c.owner);
+}
+
+CharacterLookup::~CharacterLookup() = default;
+
+bool CharacterLookup::facts(std::string_view character, CharacterFacts& out) const {
+    if (!characters::isOneDoubleByteCharacter(character)) return false;
+    const auto& k = knowledge();
+    const auto& index = k.index();
+    const std::uint16_t key = characters::characterKey(character);
+    out.simplifiedStrokes = index.simplifiedStrokes(character);
+    const std::int32_t* corrected = index_ ? index_->find(key) : nullptr;
+    out.kangxiStrokes = corrected ? *corrected : index.kangxiFromTables(key);
+    out.pinyin = index.pinyin(key, 1);
+    out.fiveElement = index.fiveElement(key);
+    static const std::uint16_t zhong = characters::characterKey(platform::gbk("钟"));
+    static const std::uint16_t zhongTraditional = characters::characterKey(platform::gbk("鍾"));
+    const std::uint16_t t = key == zhong ? zhongTraditional : index.traditional(key);
+    out.traditional[0] = static_cast<char>(t >> 8);
+    out.traditional[1] = static_cast<char>(t & 0xFF);
+    return true;
+}
+
+std::int32_t CharacterLookup::kangxiStrokes(std::string_view character) const {
+    return knowledge().countKangxiStrokes(character, index_,
+                                          corrections_ ? std::string_view(*corrections_) : std::string_view());
+}
+
+std::string_view CharacterLookup::fiveElement(std::string_view character) const {
+    if (characters::isOneDoubleByteCharacter(character))
+        return knowledge().index().fiveElement(characters::characterKey(character));
+    scratch_ = knowledge().findFiveElement(character);
+    return scratch_;
+}
+
+void CharacterLookup::appendTraditional(Text& out, std::string_view text) const {
+    CharacterFacts f;
+    if (facts(text, f)) {
+        out.append(f.traditional, 2);
+        return;
+    }
+    out += knowledge().toTraditionalChinese(text);
+}
 
 }  // namespace tavimere::engine

@@ -16,15 +16,36 @@ namespace tavimere::engine {
 using platform::Case;
 using platform::gbk;
 
+namespace {
+
+// The sums and the traditional form of a text's two-byte units, with one lookup (one
+// corrections snapshot) for the whole text.
+void addUnitAttributes(const CharacterLookup& lookup, std::string_view text, AffixAttributes& a,
+                       Text* elements) {
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const std::string_view unit = text.substr(i, 2);
+        CharacterFacts f;
+        if (lookup.facts(unit, f)) {
+            a.simplifiedStrokes += f.simplifiedStrokes;
+            a.traditional.append(f.traditional, 2);
+            a.kangxiStrokes += f.kangxiStrokes;
+            if (elements) elements->append(f.fiveElement);
+        } else {
+            a.simplifiedStrokes += countSimplifiedStrokes(unit);
+            lookup.appendTraditional(a.traditional, unit);
+            a.kangxiStrokes += lookup.kangxiStrokes(unit);
+            if (elements) elements->append(lookup.fiveElement(unit));
+        }
+    }
+}
+
+}  // namespace
+
 AffixAttributes computeAffixAttributes(std::string_view text) {
     AffixAttributes a;
     a.traditional.reserve(text.size());
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        std::string_view unit = text.substr(i, 2);
-        a.simplifiedStrokes += countSimplifiedStrokes(unit);
-        a.traditional += toTraditionalChinese(unit);
-        a.kangxiStrokes += countKangxiStrokes(unit);
-    }
+    const CharacterLookup lookup;
+    addUnitAttributes(lookup, text, a, nullptr);
     return a;
 }
 
@@ -37,17 +58,18 @@ NameRow buildNameRow(std::int32_t k, std::string_view prefix, std::string_view b
     name.reserve(prefix.size() + body.size() + suffix.size());
     name.append(prefix).append(body).append(suffix);
 
-    const AffixAttributes b = computeAffixAttributes(body);
+    AffixAttributes b;
+    Text& traditional = row[NameRow::kTraditional];
+    traditional.reserve(name.size());
+    traditional.append(prefixAttributes.traditional);
+    const CharacterLookup lookup;
+    addUnitAttributes(lookup, body, b, &row[NameRow::kElements]);
+    traditional.append(b.traditional).append(suffixAttributes.traditional);
     const std::int32_t kangxi =
         prefixAttributes.kangxiStrokes + b.kangxiStrokes + suffixAttributes.kangxiStrokes;
     row[NameRow::kSimplifiedStrokes] = platform::decimalText(
         prefixAttributes.simplifiedStrokes + b.simplifiedStrokes + suffixAttributes.simplifiedStrokes);
-    Text& traditional = row[NameRow::kTraditional];
-    traditional.reserve(name.size());
-    traditional.append(prefixAttributes.traditional).append(b.traditional).append(suffixAttributes.traditional);
     row[NameRow::kKangxiStrokes] = platform::decimalText(kangxi);
-    Text& elements = row[NameRow::kElements];
-    for (std::size_t i = 0; i + 1 < body.size(); i += 2) elements += findFiveElement(body.substr(i, 2));
     row[NameRow::kScore] = platform::decimalText(rateNumberLuck(kangxi));
     row[NameRow::kBody] = Text(body);
     return row;
