@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "RecordingRunView.h"
 #include "TestHome.h"
@@ -326,6 +327,18 @@ TEST_F(CombinationRunTest, TooFewCharactersGiveNoRow) {
         EXPECT_EQ(view.status, closingHint()) << c.name;
         EXPECT_TRUE(view.enabled[static_cast<int>(RunButton::Generate)]) << c.name;
     }
+}
+
+// A list that holds a character twice makes the same body more than once; the duplicate
+// test keeps the first of each.
+TEST_F(CombinationRunTest, ARepeatedCharacterStillMakesEachBodyOnce) {
+    run(units(gbk("金木金")), 2);
+    EXPECT_EQ(view.bodies(), (std::vector<Text>{gbk("金木"), gbk("木金")}));
+    EXPECT_EQ(frame::globals().generatedNameBodies.value(), lines({gbk("金木"), gbk("木金")}));
+    run(units(gbk("金木水金")), 3);
+    const auto bodies = view.bodies();
+    EXPECT_EQ(std::set<Text>(bodies.begin(), bodies.end()).size(), bodies.size());
+    EXPECT_EQ(bodies.size(), 6u);  // the orders of three different characters
 }
 
 TEST_F(CombinationRunTest, FiftyCharactersThreeCharacterBodies) {

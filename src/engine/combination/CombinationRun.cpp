@@ -46,6 +46,22 @@ RunSize CombinationSource::prepare(RunContext& run) {
     RunSize size;
     size.steps = static_cast<std::int32_t>(bodies_.size());
     size.progressTotal = combinationCandidateSpace(characters.size(), run.length);
+    // Ordered picks of different places of a list of different two-byte units never repeat.
+    std::vector<bool> seen(65536, false);
+    size.bodiesDistinct = true;
+    for (const Text& c : characters) {
+        if (c.size() != 2) {
+            size.bodiesDistinct = false;
+            break;
+        }
+        const auto key = static_cast<std::size_t>((static_cast<unsigned char>(c[0]) << 8) |
+                                                  static_cast<unsigned char>(c[1]));
+        if (seen[key]) {
+            size.bodiesDistinct = false;
+            break;
+        }
+        seen[key] = true;
+    }
     return size;
 }
 

@@ -354,7 +354,8 @@ RunOutcome executeRun(RunView& view, const RunPlan& plan, BodySource& source) {
 
     // R10.
     RowSink sink(view, plan.bodiesList == RunPlan::BodiesList::PerRow);
-    BodyList bodyList(plan.testsDuplicates, steps > 0 ? static_cast<std::size_t>(steps) : 0);
+    BodyList bodyList(plan.testsDuplicates && !size.bodiesDistinct,
+                      steps > 0 ? static_cast<std::size_t>(steps) : 0);
     std::int32_t k = 0;
     // The counter is wider than the step count, so that a count of INT32_MAX ends after its
     // last step instead of wrapping round.

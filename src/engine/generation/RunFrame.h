@@ -95,6 +95,9 @@ struct RunPlan {
 struct RunSize {
     std::int32_t steps = 0;
     std::int64_t progressTotal = 0;
+    // The producer guarantees that no body repeats (combination mode over distinct
+    // characters), so the duplicate test could find nothing and is left out.
+    bool bodiesDistinct = false;
 };
 
 // The progress display of a run; every part of a run that moves the bar or the caption goes
