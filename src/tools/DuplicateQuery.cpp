@@ -46,7 +46,8 @@ void queryDuplicateCompanyNames(DuplicateQueryView& view, const DuplicateQueryFe
     }
     // The program's exit, or the window closing, gives the request up.
     const std::function<bool()> cancelled = [&view] { return frame::stopRequested() || view.windowClosed(); };
-    const Text reply = duplicateQueryReplyText(fetch(duplicateQueryAddress(text), cancelled));
+    const bool sendable = encodeDuplicateQueryKey(text).size() <= kMaxDuplicateQueryKeyBytes;
+    const Text reply = sendable ? duplicateQueryReplyText(fetch(duplicateQueryAddress(text), cancelled)) : Text();
     view.showResult(reply.empty() ? gbk(kNoDuplicateFound) : reply);
     view.enableQueryButton();
     view.setCaption(gbk(kDuplicateQueryIdleCaption));

@@ -23,6 +23,12 @@ Text stripDuplicateQueryText(std::string_view text);
 // Chinese bytes as they are.
 Text encodeDuplicateQueryKey(std::string_view stripped);
 
+// The longest encoded key that is sent. The site takes request lines of about 8 KB and
+// answers a longer one with an error page, which the result box would show as if it were a
+// list; no company name comes near this length, so a longer key finds no duplicate without
+// a request.
+inline constexpr std::size_t kMaxDuplicateQueryKeyBytes = 4000;
+
 // Site base + sitePath + "/companyname_gs/list.asp?key=" + the encoded key.
 Text duplicateQueryAddress(std::string_view stripped);
 
@@ -55,7 +61,7 @@ inline constexpr const char* kDuplicateQueryBusyCaption = "查询中,请稍等..
 inline constexpr const char* kNoDuplicateFound = "未查到重名";
 
 // The query (on the query thread): caption busy, the query box stripped, no request for an
-// empty text, else the reply (or "未查到重名" for an empty or failed one) in the result
+// empty text (nor for a key over kMaxDuplicateQueryKeyBytes), else the reply (or "未查到重名" for an empty or failed one) in the result
 // box; the button enabled and the caption at rest again.
 void queryDuplicateCompanyNames(DuplicateQueryView& view, const DuplicateQueryFetch& fetch = defaultDuplicateQueryFetch());
 

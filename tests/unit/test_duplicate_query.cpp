@@ -167,6 +167,27 @@ TEST_F(DuplicateQueryTest, ATextThatStrippingEmptiesSendsNothing) {
     }
 }
 
+TEST_F(DuplicateQueryTest, AKeyLongerThanAnyNameSendsNothing) {
+    Text huge;
+    for (int i = 0; i < 10000; ++i) huge += gbk("华");
+    RecordingView view(huge);
+    bool fetched = false;
+    runOnWorker(view, [&](const std::string&, const std::function<bool()>&) {
+        fetched = true;
+        return std::string("x");
+    });
+    EXPECT_FALSE(fetched);
+    const std::vector<Text> expected = {kBusy, "read", "query:" + huge, "result:" + gbk("未查到重名"), "enable", kIdle};
+    EXPECT_EQ(view.calls(), expected);
+    // The longest key that is still sent: 2,000 characters (4,000 bytes).
+    RecordingView longest(huge.substr(0, kMaxDuplicateQueryKeyBytes));
+    runOnWorker(longest, [&](const std::string&, const std::function<bool()>&) {
+        fetched = true;
+        return std::string();
+    });
+    EXPECT_TRUE(fetched);
+}
+
 TEST_F(DuplicateQueryTest, AgainstTheSiteWithASmallRegistry) {
     const std::string file = test::prepareTestHome() + "tmp/duplicate-query-registry.sqlite";
     std::filesystem::remove(file);
@@ -198,6 +219,12 @@ TEST_F(DuplicateQueryTest, AgainstTheSiteWithASmallRegistry) {
     RecordingView percent(gbk("宏%"));
     runOnWorker(percent);
     EXPECT_EQ(percent.result(), gbk("未查到重名"));
+    // The longest key that is sent reaches the registry and finds nothing.
+    Text longest;
+    for (int i = 0; i < 2000; ++i) longest += gbk("华");
+    RecordingView longKey(longest);
+    runOnWorker(longKey);
+    EXPECT_EQ(longKey.result(), gbk("未查到重名"));
     RecordingView again(name);
     runOnWorker(again);
     EXPECT_EQ(again.result(), found);
