@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -514,6 +515,52 @@ private slots:
         item("[&P]其他功能", "商标在线查询")->trigger();
         item("[&H]帮助", "软件主页")->trigger();
         QCOMPARE(desktop_.size(), std::size_t{2});
+    }
+
+    // As in the program: the main window deletes itself on close and the message loop ends
+    // with the last visible window, also with an owned page window open.
+    void programLoopEndsWhenTheMainWindowClosesOverPageWindows() {
+        // Runs the application's loop until it ends by itself (true) or 15 s pass (false).
+        auto loopEnds = [] {
+            bool timedOut = false;
+            QTimer guard;
+            guard.setSingleShot(true);
+            QObject::connect(&guard, &QTimer::timeout, [&] {
+                timedOut = true;
+                QCoreApplication::quit();
+            });
+            guard.start(15000);
+            QCoreApplication::exec();
+            return !timedOut;
+        };
+        MainWindow* w = window.release();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        frame::runMenuRow(*w, row("[&M]常识知识", "三十六计"));
+        QPointer<frame::PageViewerWindow> viewer = frame::openedPageViewerWindow();
+        QVERIFY(waitForPage(viewer->browser(), at("P20111229/page_gs/sslj.htm")));
+        QTimer::singleShot(0, w, [w] { w->close(); });
+        QVERIFY(loopEnds());
+        QTRY_VERIFY(viewer.isNull());
+
+        // The contact window, without owner, keeps the loop going after the main window.
+        openWindow();
+        w = window.release();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        frame::runMenuRow(*w, row("[&H]帮助", "联系我们"));
+        QPointer<frame::ContactWindow> contact = frame::openedContactWindow();
+        QPointer<MainWindow> main = w;
+        bool mainGoneWhileRunning = false;
+        QTimer::singleShot(0, w, [w] { w->close(); });
+        QTimer later;
+        later.setSingleShot(true);
+        QObject::connect(&later, &QTimer::timeout, [&] {
+            mainGoneWhileRunning = main.isNull() && contact && contact->isVisible();
+            if (contact) contact->closeContactWindow();
+        });
+        later.start(3000);
+        QVERIFY(loopEnds());
+        QVERIFY(mainGoneWhileRunning);
+        QTRY_VERIFY(contact.isNull());
     }
 
     void defaultBrowserOpeners() {
