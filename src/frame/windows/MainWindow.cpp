@@ -5,6 +5,7 @@
 #include "frame/windows/RegionPicker.h"
 #include "engine/filter/ResultListRebuild.h"
 #include "engine/windows/ResultWindows.h"
+#include "tools/windows/FavouritesActions.h"
 #include "tools/windows/ResultListMenu.h"
 
 #include <QCloseEvent>
@@ -236,6 +237,7 @@ void MainWindow::connectSignals() {
     connect(modeTab(3), &QAbstractButton::clicked, this, [this] { selectCombinationModeTab(); });
     connect(endTimer_, &QTimer::timeout, this, [this] { exitOnEndTimer(); });
     connect(sizeToggleLabel(), &ui::ClickLabel::clicked, this, [this] { toggleMainWindowMaximised(); });
+    connect(attributesButton(), &QPushButton::clicked, this, [this] { tools::openNameAttributesFromMainWindow(*this); });
 }
 
 // --- created and closing ---------------------------------------------------------------------

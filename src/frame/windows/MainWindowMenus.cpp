@@ -17,6 +17,7 @@
 #include "platform/EmbeddedData.h"
 #include "platform/Programs.h"
 #include "tools/windows/EvaluationWindow.h"
+#include "tools/windows/FavouritesActions.h"
 #include "tools/windows/NameToolCommands.h"
 #include "ui/Desktop.h"
 #include "ui/Gbk.h"
@@ -44,7 +45,7 @@ constexpr const char* kHelpMenu = "[&H]帮助";
 const MenuRow kMenuRows[] = {
     {K::Menu, kQuickMenu, nullptr, nullptr},
     {K::Item, "公司取名", kQuickMenu, &showUsageHelp},
-    {K::Item, "自选列表", kQuickMenu, nullptr},
+    {K::Item, "自选列表", kQuickMenu, &tools::openFavouritesFromMainWindow},
     {K::Separator, "", kQuickMenu, nullptr},
     {K::Item, "起名建议", kQuickMenu, &openFiveElementAdvice},
     {K::Separator, "", kQuickMenu, nullptr},

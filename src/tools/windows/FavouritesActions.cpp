@@ -5,6 +5,8 @@
 #include "frame/Globals.h"
 #include "frame/windows/MainWindow.h"
 #include "tools/favourites/Favourites.h"
+#include "tools/windows/FavouritesWindow.h"
+#include "tools/windows/NameAttributesWindow.h"
 #include "ui/Gbk.h"
 
 namespace tavimere::tools {
@@ -16,5 +18,9 @@ void addSelectedNameToFavourites(frame::MainWindow& window) {
     const Text body = frame::globals().evaluationNameBody;
     if (addFavourite(path, body).added) window.setStatusText(ui::toQString(body + platform::gbk("-加入自选列表成功")));
 }
+
+void openNameAttributesFromMainWindow(frame::MainWindow& window) { openNameAttributesWindow(window); }
+
+void openFavouritesFromMainWindow(frame::MainWindow& window) { openFavouritesWindow(window); }
 
 }  // namespace tavimere::tools

@@ -13,4 +13,9 @@ namespace tavimere::tools {
 // body + "-加入自选列表成功"; a name already in the list changes nothing.
 void addSelectedNameToFavourites(frame::MainWindow& window);
 
+// "按钮3" "查看各名称属性": the name-list window of the last run's names.
+void openNameAttributesFromMainWindow(frame::MainWindow& window);
+// The menu item "自选列表": the favourites window of the form's suffix and region.
+void openFavouritesFromMainWindow(frame::MainWindow& window);
+
 }  // namespace tavimere::tools

@@ -1,0 +1,60 @@
+#pragma once
+// One favourites view: a browser showing the favourites page of one file, with its remove and
+// dictionary links, "清空" and "导出". Tab 1 of NameAttributesWindow and FavouritesWindow are
+// two such views; each fixes its file when it opens.
+#include <QObject>
+#include <cstddef>
+#include <functional>
+
+#include "platform/text/Text.h"
+
+class QByteArray;
+class QWidget;
+
+namespace tavimere::ui {
+class BrowserView;
+}
+
+namespace tavimere::tools {
+
+using platform::Text;
+
+class FavouritesPanel : public QObject {
+    Q_OBJECT
+public:
+    // The window's caption for the count of names after a build.
+    using CaptionRule = std::function<Text(std::size_t count)>;
+
+    FavouritesPanel(QWidget* window, ui::BrowserView* view, CaptionRule caption);
+
+    // The view's files: the favourites file and the folder of the page "namelist2.htm".
+    void setFiles(const Text& workDirectory, const Text& favouritesPath);
+    const Text& favouritesPath() const { return favouritesPath_; }
+    // The count the last build showed.
+    std::size_t count() const { return count_; }
+
+    // The page of the file's lines, written to "namelist2.htm" and shown; then the caption.
+    void build();
+    // Before the browser navigates: "ok.htm" removes the name and builds again, "zidian.htm"
+    // opens the dictionary; both are cancelled (true). Anything else proceeds.
+    bool handleLink(const QByteArray& encodedUrl);
+    // "清空": asks, and on Yes empties the file and builds again.
+    void clear();
+    // "导出": asks whether to export the attributes too, writes "导出列表.txt" and opens it in
+    // the text editor.
+    void exportList();
+
+private:
+    QWidget* window_;
+    ui::BrowserView* view_;
+    CaptionRule caption_;
+    Text workDirectory_;
+    Text favouritesPath_;
+    std::size_t count_ = 0;
+};
+
+// A dictionary link: dictionaryCharacter := the character, and the dictionary opens without
+// owner (an open one only comes forward).
+void openDictionaryFromLink(const Text& character);
+
+}  // namespace tavimere::tools
