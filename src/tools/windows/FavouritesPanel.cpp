@@ -32,6 +32,27 @@ void openDictionaryFromLink(const Text& character) {
     frame::openDictionaryWindow(nullptr);
 }
 
+bool handlePageLink(const QByteArray& encodedUrl, const std::function<void(const Text& name)>& onName) {
+    const PageLink link = classifyPageLink(decodedAddress(encodedUrl));
+    switch (link.kind) {
+        case PageLinkKind::Favourite:
+            onName(link.query);
+            return true;
+        case PageLinkKind::Dictionary:
+            openDictionaryFromLink(link.query);
+            return true;
+        case PageLinkKind::Page:
+            break;
+    }
+    return false;
+}
+
+void bringWindowForward(QWidget* window) {
+    if (window->isMinimized()) window->showMaximized();
+    window->raise();
+    window->activateWindow();
+}
+
 FavouritesPanel::FavouritesPanel(QWidget* window, ui::BrowserView* view, CaptionRule caption)
     : QObject(window), window_(window), view_(view), caption_(std::move(caption)) {
     view_->setLinkHandler([this](const QByteArray& encodedUrl) { return handleLink(encodedUrl); });
@@ -52,19 +73,10 @@ void FavouritesPanel::build() {
 }
 
 bool FavouritesPanel::handleLink(const QByteArray& encodedUrl) {
-    const PageLink link = classifyPageLink(decodedAddress(encodedUrl));
-    switch (link.kind) {
-        case PageLinkKind::Favourite:
-            removeFavourite(favouritesPath_, link.query);
-            build();
-            return true;
-        case PageLinkKind::Dictionary:
-            openDictionaryFromLink(link.query);
-            return true;
-        case PageLinkKind::Page:
-            break;
-    }
-    return false;
+    return handlePageLink(encodedUrl, [this](const Text& name) {
+        removeFavourite(favouritesPath_, name);
+        build();
+    });
 }
 
 void FavouritesPanel::clear() {

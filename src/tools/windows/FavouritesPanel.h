@@ -57,4 +57,12 @@ private:
 // owner (an open one only comes forward).
 void openDictionaryFromLink(const Text& character);
 
+// The link handling of the name and favourites pages: "ok.htm" hands its name to `onName`,
+// "zidian.htm" opens the dictionary; both answer true (cancel). Any other address answers
+// false and the browser goes there.
+bool handlePageLink(const QByteArray& encodedUrl, const std::function<void(const Text& name)>& onName);
+
+// An open window of the name tools comes to the front instead of opening again.
+void bringWindowForward(QWidget* window);
+
 }  // namespace tavimere::tools

@@ -83,9 +83,7 @@ void FavouritesWindow::showEvent(QShowEvent* event) {
 FavouritesWindow* openFavouritesWindow(frame::MainWindow& owner) {
     QPointer<FavouritesWindow>& open = openWindow();
     if (open) {
-        if (open->isMinimized()) open->showMaximized();
-        open->raise();
-        open->activateWindow();
+        bringWindowForward(open);
         return open;
     }
     auto* window = new FavouritesWindow(owner);

@@ -275,24 +275,13 @@ void NameAttributesWindow::switchNameAttributesTab() {
 }
 
 bool NameAttributesWindow::handleNamePageLink(const QByteArray& encodedUrl) {
-    const QByteArray decoded = ui::percentDecodedBytes(encodedUrl);
-    const PageLink link = classifyPageLink(std::string_view(decoded.constData(), static_cast<std::size_t>(decoded.size())));
-    switch (link.kind) {
-        case PageLinkKind::Favourite: {
-            const bool added = addFavourite(frame::globals().favouritesFilePath, link.query).added;
-            noticeFrame()->show();
-            noticeLabel()->setText(ui::toQString(favouriteAddedNotice(link.query, added)));
-            noticeLabel()->show();
-            noticeTimer_->start(1000);
-            return true;
-        }
-        case PageLinkKind::Dictionary:
-            openDictionaryFromLink(link.query);
-            return true;
-        case PageLinkKind::Page:
-            break;
-    }
-    return false;
+    return handlePageLink(encodedUrl, [this](const Text& name) {
+        const bool added = addFavourite(frame::globals().favouritesFilePath, name).added;
+        noticeFrame()->show();
+        noticeLabel()->setText(ui::toQString(favouriteAddedNotice(name, added)));
+        noticeLabel()->show();
+        noticeTimer_->start(1000);
+    });
 }
 
 void NameAttributesWindow::hideFavouritesNotice() {
@@ -354,9 +343,7 @@ void NameAttributesWindow::previewFavouritesPrint() {
 NameAttributesWindow* openNameAttributesWindow(frame::MainWindow& owner) {
     QPointer<NameAttributesWindow>& open = openWindow();
     if (open) {
-        if (open->isMinimized()) open->showMaximized();
-        open->raise();
-        open->activateWindow();
+        bringWindowForward(open);
         return open;
     }
     auto* window = new NameAttributesWindow(owner);
