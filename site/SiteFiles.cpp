@@ -193,7 +193,7 @@ std::string contentTypeFor(std::string_view fileName) {
         {".htm", "text/html; charset=gbk"},   {".html", "text/html; charset=gbk"},
         {".txt", "text/plain; charset=gbk"},  {".asp", "text/html; charset=gbk"},
         {".ini", "text/plain; charset=gbk"},  {".css", "text/css"},
-        {".js", "application/javascript"},    {".json", "application/json"},
+        {".js", "application/javascript; charset=utf-8"}, {".json", "application/json"},
         {".xml", "application/xml"},          {".png", "image/png"},
         {".jpg", "image/jpeg"},               {".jpeg", "image/jpeg"},
         {".gif", "image/gif"},                {".bmp", "image/bmp"},

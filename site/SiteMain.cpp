@@ -23,6 +23,7 @@
 #include "Registry.h"
 #include "RequestFront.h"
 #include "SiteFiles.h"
+#include "SitePages.h"
 #include "StartData.h"
 #include "frame/GenerationData.h"
 
@@ -197,7 +198,11 @@ private:
 class Site {
 public:
     Site(int rootFolder, ReleaseAnnouncement announcement, Registry* registry)
-        : root_(rootFolder), announcement_(std::move(announcement)), registry_(registry) {}
+        : root_(rootFolder), announcement_(std::move(announcement)), registry_(registry) {
+        pages_.rootFolder = root_;
+        pages_.releaseServed = !announcement_.version.empty();
+        pages_.updateInformation = [this] { return updateInformation(); };
+    }
     // The address served, once the port is bound ("http://127.0.0.1:PORT/").
     void setAddress(std::string address) { address_ = std::move(address); }
 
@@ -220,11 +225,20 @@ public:
             }
             return httplib::Server::HandlerResponse::Handled;
         }
+        if (serveReferencePage(pages_, req, res)) return httplib::Server::HandlerResponse::Handled;
         serveFile(req, res);
         return httplib::Server::HandlerResponse::Handled;
     }
 
 private:
+    // "ver/yelto.txt" as the site answers it.
+    std::string updateInformation() const {
+        auto file = openUnderRoot(root_, "/ver/yelto.txt");
+        std::string bytes = file ? readOpened(*file).value_or(std::string()) : std::string();
+        if (announcement_.version.empty()) return bytes;
+        return announcedUpdateInformation(bytes, announcement_.version, address_ + "ver/release/" + announcement_.name);
+    }
+
     void serveFile(const httplib::Request& req, httplib::Response& res) {
         auto file = openUnderRoot(root_, req.path);
         auto bytes = file ? readOpened(*file) : std::nullopt;
@@ -241,6 +255,7 @@ private:
     ReleaseAnnouncement announcement_;
     Registry* registry_;
     std::string address_;
+    ReferencePages pages_;
 };
 
 }  // namespace

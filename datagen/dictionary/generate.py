@@ -119,6 +119,37 @@ def assign_pages():
     return [(key, page) for page, key in sorted(by_page.items())], len(hanzi), len(ext)
 
 
+# Strokes of the Kangxi radicals, by radical number.
+RADICAL_STROKE_RANGES = [
+    (1, 6, 1), (7, 29, 2), (30, 60, 3), (61, 94, 4), (95, 117, 5), (118, 146, 6),
+    (147, 166, 7), (167, 175, 8), (176, 186, 9), (187, 194, 10), (195, 200, 11),
+    (201, 204, 12), (205, 208, 13), (209, 210, 14), (211, 211, 15), (212, 213, 16),
+    (214, 214, 17),
+]
+
+
+def radical_strokes(number):
+    for lo, hi, strokes in RADICAL_STROKE_RANGES:
+        if lo <= number <= hi:
+            return strokes
+    raise ValueError(number)
+
+
+def kangxi_radicals():
+    """(number, unified ideograph) of the 214 Kangxi radicals, from CJKRadicals.txt."""
+    out = {}
+    with open(os.path.join(UNIHAN, "CJKRadicals.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if not line:
+                continue
+            number, _, unified = [x.strip() for x in line.split(";")]
+            if number.isdigit():
+                out[int(number)] = chr(int(unified, 16))
+    assert sorted(out) == list(range(1, 215))
+    return sorted(out.items())
+
+
 def read_unihan(name, fields):
     values = collections.defaultdict(dict)
     with bz2.open(os.path.join(UNIHAN, name), "rt", encoding="utf-8") as f:
@@ -222,7 +253,10 @@ def main():
         "datagen/dictionary/generate.py.\n",
         "# page\tkind\tkey\treadings\tradical\tresidual\ttotal strokes\tcode points\t"
         "traditional variants\tdefinition\twords (word pinyin gloss, separated by \\x1f) ...\n",
+        "# R\tradical number\tradical (CJK unified ideograph)\tstrokes of the radical\n",
     ]
+    for number, char in kangxi_radicals():
+        out.append(f"R\t{number}\t{html_gbk(char)}\t{radical_strokes(number)}\n")
     for key, page in pages:
         if key == "":
             kind, shown = "E", ""
