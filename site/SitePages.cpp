@@ -57,7 +57,13 @@ bool isArticleName(std::string_view name) {
 std::string articleFallbackPage(std::string_view file) {
     std::string out = pageHead(gbk("取名知识"));
     out += gbk("<h1>取名知识</h1><p>本站没有收录这篇文章（") + std::string(file) +
-           gbk("）。</p><p>本站收录的文章：<a href=\"xuzhi.htm\">重要取名知识(必看)</a>。</p>");
+           gbk("）。</p><p>本站收录的文章：</p><ul>"
+               "<li><a href=\"xuzhi.htm\">重要取名知识(必看)</a></li>"
+               "<li><a href=\"C20107QR1.htm\">公司起名六大注意</a></li>"
+               "<li><a href=\"C20107MO5.htm\">超市起名应该遵循什么原则</a></li>"
+               "<li><a href=\"C20107FU6.htm\">公司起名做到知己知彼</a></li>"
+               "<li><a href=\"C20107MW355.htm\">一个好的名字是企业的宝贵财富</a></li>"
+               "<li><a href=\"C20107ED356.htm\">效益受企业名称影响吗</a></li></ul>");
     out += pageFoot();
     return out;
 }
