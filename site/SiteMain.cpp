@@ -330,6 +330,9 @@ int main(int argc, char** argv) {
         int one = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     });
+    // Replies are written as head and body; without this a kept-alive client waits for the
+    // delayed acknowledgement (some 40 ms) on every request.
+    server.set_tcp_nodelay(true);
     server.set_payload_max_length(64 * 1024);
     server.set_read_timeout(5);
     server.set_write_timeout(5);
