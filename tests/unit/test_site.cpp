@@ -182,7 +182,7 @@ TEST_F(SiteTest, ServesEveryFileOfItsRootAsIsWithItsContentType) {
         {"pages/b.HTML", gbkPage, "text/html; charset=gbk"},
         {"pages/sub/c.txt", gbk("文本") + "\r\n", "text/plain; charset=gbk"},
         {"pages/d.css", "body{}", "text/css"},
-        {"pages/e.js", "var a=1;", "application/javascript"},
+        {"pages/e.js", "var a=1;", "application/javascript; charset=utf-8"},
         {"pages/f.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "image/png"},
         {"pages/g.jpg", "\xff\xd8\xff", "image/jpeg"},
         {"pages/h.gif", "GIF89a", "image/gif"},

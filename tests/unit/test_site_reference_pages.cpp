@@ -309,8 +309,10 @@ TEST_F(SitePagesTest, BadAddressesGetTheNotFoundPage) {
 
 // The renderer as the site calls it, for what the HTTP layer would not let through.
 TEST(SitePagesRender, OddPathsNeverEscapeOrCrash) {
+    site::FileHandle root = site::openRootFolder(test::SiteProcess::defaultRoot());
+    ASSERT_TRUE(root);
     site::ReferencePages pages;
-    pages.root = fs::canonical(test::SiteProcess::defaultRoot());
+    pages.rootFolder = root.get();
     int status = 0;
     const std::string odd[] = {std::string("/P20111229/html3/36\0" "75.html", 24), "/P20111229/html3/",
                                "/P20111229/html3", "/P20111229/html3//3675.html",
@@ -333,19 +335,21 @@ TEST(SiteFilesCase, SegmentsMatchWithoutRegardToAsciiCase) {
     test::writeFileBytes((root / "page_Gs" / "Xuzhi.htm").string(), "x");
     test::writeFileBytes((root / "page_Gs" / "xuzhi.htm").string(), "exact");
     fs::create_directories(root / "Other");
-    root = fs::canonical(root);
-    auto exact = site::resolveUnderRoot(root, "/page_gs/xuzhi.htm");
+    site::FileHandle folder = site::openRootFolder(root);
+    ASSERT_TRUE(folder);
+    auto exact = site::openUnderRoot(folder.get(), "/page_gs/xuzhi.htm");
     ASSERT_TRUE(exact);
-    EXPECT_EQ(exact->filename(), "xuzhi.htm") << "the name as written wins";
-    auto folded = site::resolveUnderRoot(root, "/PAGE_GS/XUZHI.HTM");
+    EXPECT_EQ(exact->name, "xuzhi.htm") << "the name as written wins";
+    EXPECT_EQ(site::readOpened(*exact).value_or(""), "exact");
+    auto folded = site::openUnderRoot(folder.get(), "/PAGE_GS/XUZHI.HTM");
     ASSERT_TRUE(folded);
-    EXPECT_EQ(folded->filename(), "Xuzhi.htm") << "else the first match in byte order";
-    EXPECT_FALSE(site::resolveUnderRoot(root, "/page_gs/../Other/../page_Gs/xuzhi.htm"));
-    EXPECT_FALSE(site::resolveUnderRoot(root, "/PAGE_GS/nothing.htm"));
+    EXPECT_EQ(folded->name, "Xuzhi.htm") << "else the first match in byte order";
+    EXPECT_FALSE(site::openUnderRoot(folder.get(), "/page_gs/../Other/../page_Gs/xuzhi.htm"));
+    EXPECT_FALSE(site::openUnderRoot(folder.get(), "/PAGE_GS/nothing.htm"));
     // Only ASCII letters fold: a GBK name matches only itself.
     test::writeFileBytes((root / "page_Gs" / gbk("苏")).string(), "gbk");
-    EXPECT_TRUE(site::resolveUnderRoot(root, "/page_gs/" + gbk("苏")));
-    EXPECT_FALSE(site::resolveUnderRoot(root, "/page_gs/" + gbk("蘇")));
+    EXPECT_TRUE(site::openUnderRoot(folder.get(), "/page_gs/" + gbk("苏")));
+    EXPECT_FALSE(site::openUnderRoot(folder.get(), "/page_gs/" + gbk("蘇")));
 }
 
 }  // namespace
