@@ -213,7 +213,8 @@ std::optional<std::string> renderReferencePage(const ReferencePages& pages, std:
                                                int& status) {
     status = 200;
     const std::string path = lowerAscii(requestPath);
-    if (path == "/" || path == "/index.html" || path == "/index.htm") return homePage(pages);
+    // The home page, unless the root carries an index page of its own.
+    if (path == "/") return openUnderRoot(pages.rootFolder, "/") ? std::nullopt : std::optional(homePage(pages));
     if (!startsWith(path, kSiteFolder)) return std::nullopt;
     const std::string_view inside = std::string_view(path).substr(kSiteFolder.size());
     const Dictionary& dictionary = Dictionary::embedded();
