@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "FormOnlyRunView.h"
+#include "ListOnlyRunView.h"
 #include "engine/combination/CombinationRun.h"
 #include "frame/Globals.h"
 #include "frame/Threads.h"
@@ -23,22 +24,7 @@ using platform::gbk;
 
 namespace {
 
-// The window's side of a run, reduced to the list: rows go to the model on the window thread.
-class ListOnlyView : public bench::FormOnlyRunView {
-public:
-    ListOnlyView(QObject* context, ui::ResultListModel& model) : context_(context), model_(model) {}
-    void clearRows() override {
-        ui::postToGui(context_, [m = &model_] { m->clear(); });
-    }
-    void appendRows(std::vector<NameRow> rows) override {
-        auto batch = std::make_shared<std::vector<NameRow>>(std::move(rows));
-        ui::postToGui(context_, [m = &model_, batch] { m->appendRows(std::move(*batch)); });
-    }
-
-private:
-    QObject* context_;
-    ui::ResultListModel& model_;
-};
+using bench::ListOnlyView;
 
 std::vector<Text> fiftyCharacters() {
     return platform::twoByteUnits(

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "FormOnlyRunView.h"
+#include "ListOnlyRunView.h"
 #include "MedianReporter.h"
 #include "engine/combination/CombinationRun.h"
 #include "engine/filter/NameFilter.h"
@@ -38,6 +39,8 @@ using namespace tavimere::engine;
 using platform::gbk;
 
 namespace {
+
+using bench::ListOnlyView;
 
 // n GB2312 hanzi from the start of the table.
 std::vector<Text> characters(int n) {
@@ -116,21 +119,6 @@ void BM_RowsAsEightStrings(benchmark::State& state) {
     }
 }
 
-class ListOnlyView : public bench::FormOnlyRunView {
-public:
-    ListOnlyView(QObject* context, ui::ResultListModel& model) : context_(context), model_(model) {}
-    void clearRows() override {
-        ui::postToGui(context_, [m = &model_] { m->clear(); });
-    }
-    void appendRows(std::vector<NameRow> rows) override {
-        auto batch = std::make_shared<std::vector<NameRow>>(std::move(rows));
-        ui::postToGui(context_, [m = &model_, batch] { m->appendRows(std::move(*batch)); });
-    }
-
-private:
-    QObject* context_;
-    ui::ResultListModel& model_;
-};
 
 void BM_RowsFilledPainted(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "FormOnlyRunView.h"
+#include "ListOnlyRunView.h"
 #include "engine/generation/SmartModeOne.h"
 #include "frame/Globals.h"
 #include "frame/Threads.h"
@@ -36,6 +37,8 @@ using platform::gbk;
 using platform::Text;
 
 namespace {
+
+using bench::ListOnlyView;
 
 constexpr int kDraws = 2000;
 
@@ -69,22 +72,6 @@ bool waitFor(const std::function<bool()>& done, int seconds = 60) {
     return true;
 }
 
-// Rows only: the run's batches go to a model on a table view on the window thread.
-class ListOnlyView : public bench::FormOnlyRunView {
-public:
-    ListOnlyView(QObject* context, ui::ResultListModel& model) : context_(context), model_(model) {}
-    void clearRows() override {
-        ui::postToGui(context_, [m = &model_] { m->clear(); });
-    }
-    void appendRows(std::vector<NameRow> rows) override {
-        auto batch = std::make_shared<std::vector<NameRow>>(std::move(rows));
-        ui::postToGui(context_, [m = &model_, batch] { m->appendRows(std::move(*batch)); });
-    }
-
-private:
-    QObject* context_;
-    ui::ResultListModel& model_;
-};
 
 // A main window, shown, its start-up thread done, the form filled in.
 std::unique_ptr<frame::MainWindow> openMainWindow() {
