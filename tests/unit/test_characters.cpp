@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "TestHome.h"
 #include "engine/characters/CharacterKnowledge.h"
 #include "engine/characters/CharacterTables.h"
 #include "frame/Globals.h"
@@ -323,9 +324,7 @@ TEST(CharacterData, KangxiStrokes) {
 // stroke short count their full strokes.
 TEST(CharacterData, KangxiCountsNeverBelowTheWrittenStrokes) {
     frame::globals().kangxiStrokeOverrides.clear();
-    const char* source = std::getenv("TAVIMERE_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    std::ifstream list(std::string(source) + "/datagen/kangxi_corrections.txt");
+    std::ifstream list(test::sourceDir() + "/datagen/kangxi_corrections.txt");
     ASSERT_TRUE(list.good());
     std::set<Text> corrected;
     for (std::string line; std::getline(list, line);) {
