@@ -78,7 +78,12 @@ void KnowledgeListWindow::fillKnowledgeList() {
     });
     const std::vector<ArticleRow> rows = splitArticleList(articles_);
     if (stopRequested()) return;
-    ui::postToGui(window, [window, list, rows] {
+    const Text stored = platform::readProfileText(settingsPath_, section_, title_, "0");
+    const int row = platform::readCount(stored);
+    // The rows and the current row arrive in one step: between two steps the list could take
+    // the focus, and a list without a current row then makes its first row current (which
+    // would open that article and store its row).
+    ui::postToGui(window, [window, list, rows, row] {
         if (!window) return;
         const QIcon picture = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
         QList<QTreeWidgetItem*> items;
@@ -88,23 +93,16 @@ void KnowledgeListWindow::fillKnowledgeList() {
             item->setIcon(0, picture);
             items << item;
         }
-        const QSignalBlocker quiet(list);  // adding rows chooses none
-        list->addTopLevelItems(items);
-        list->setEnabled(true);
-    });
-    const Text stored = platform::readProfileText(settingsPath_, section_, title_, "0");
-    const int row = platform::readCount(stored);
-    // The row of the last chosen article becomes current (and so shows its article); a row
-    // beyond the list or below 0 leaves none current.
-    ui::postToGui(window, [window, list, row] {
-        if (!window) return;
-        QTreeWidgetItem* item = row >= 0 ? list->topLevelItem(row) : nullptr;
-        if (!item) {
-            list->setCurrentItem(nullptr);
-            return;
+        {
+            const QSignalBlocker quiet(list);  // adding rows chooses none
+            list->addTopLevelItems(items);
+            list->setEnabled(true);
         }
+        // The row of the last chosen article becomes current (and so shows its article); a row
+        // beyond the list or below 0 leaves none current.
+        QTreeWidgetItem* item = row >= 0 ? list->topLevelItem(row) : nullptr;
         list->setCurrentItem(item);
-        list->scrollToItem(item);
+        if (item) list->scrollToItem(item);
     });
 }
 
