@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "support/PdfPrintDialog.h"
+#include "support/BrowserWait.h"
 #include "support/QtTestMain.h"
 #include "support/SiteProcess.h"
 #include "support/TestHome.h"
@@ -20,6 +21,9 @@ using namespace tavimere;
 using platform::gbk;
 using ui::BrowserView;
 
+using test::waitLoaded;
+using test::evaluate;
+
 namespace {
 
 bool engineMapped() {
@@ -30,29 +34,6 @@ bool engineMapped() {
 std::string page(const char* titleUtf8, const char* bodyUtf8) {
     return gbk(std::string("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gbk\"><title>") +
                titleUtf8 + "</title></head><body>" + bodyUtf8 + "</body></html>");
-}
-
-bool waitLoaded(BrowserView* view, const std::function<void()>& start, int timeoutMs = 20000) {
-    bool finished = false, ok = false;
-    auto c = QObject::connect(view, &BrowserView::loadFinished, view, [&](bool r) {
-        finished = true;
-        ok = r;
-    });
-    start();
-    if (!QTest::qWaitFor([&] { return finished; }, timeoutMs)) return false;
-    QObject::disconnect(c);
-    return finished && ok;
-}
-
-QVariant evaluate(BrowserView* view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) return {};
-    return result;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "frame/windows/DictionaryWindow.h"
 #include "platform/Files.h"
 #include "support/MainWindowCase.h"
+#include "support/BrowserWait.h"
 #include "support/QtTestMain.h"
 #include "tools/favourites/Favourites.h"
 #include "tools/favourites/FavouritesExport.h"
@@ -41,6 +42,8 @@ using tools::NameAttributesWindow;
 using ui::BrowserView;
 using ui::qs;
 
+using test::evaluate;
+
 namespace {
 
 // n names "名" + the number in Chinese digits, each followed by CR LF.
@@ -55,17 +58,6 @@ Text numberedNames(int n) {
     return out;
 }
 Text numberedName(int i) { return platform::splitText(numberedNames(i), "\r\n").back(); }
-
-QVariant evaluate(BrowserView* view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) return {};
-    return result;
-}
 
 // True once the view shows `file` of the work directory completely.
 bool showsFile(BrowserView* view, const char* file) {

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "support/BrowserWait.h"
 #include "support/QtTestMain.h"
 #include "support/SiteProcess.h"
 #include "support/TestHome.h"
@@ -12,30 +13,10 @@
 using namespace tavimere;
 using ui::BrowserView;
 
+using test::waitLoaded;
+using test::evaluate;
+
 namespace {
-
-bool waitLoaded(BrowserView* view, const std::function<void()>& start, int timeoutMs = 30000) {
-    bool finished = false, ok = false;
-    auto c = QObject::connect(view, &BrowserView::loadFinished, view, [&](bool r) {
-        finished = true;
-        ok = r;
-    });
-    start();
-    const bool arrived = QTest::qWaitFor([&] { return finished; }, timeoutMs);
-    QObject::disconnect(c);
-    return arrived && ok;
-}
-
-QVariant evaluate(BrowserView* view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) return {};
-    return result;
-}
 
 }  // namespace
 

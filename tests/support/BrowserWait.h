@@ -1,0 +1,38 @@
+#pragma once
+// Waiting for the program's browser views in window tests: a load started by `start` to
+// finish, and a script's answer.
+#include <QObject>
+#include <QTest>
+#include <QVariant>
+#include <functional>
+
+#include "ui/BrowserView.h"
+
+namespace tavimere::test {
+
+// Runs `start` and waits for the view's next finished load; true when it finished and loaded.
+inline bool waitLoaded(ui::BrowserView* view, const std::function<void()>& start, int timeoutMs = 20000) {
+    bool finished = false, ok = false;
+    auto c = QObject::connect(view, &ui::BrowserView::loadFinished, view, [&](bool r) {
+        finished = true;
+        ok = r;
+    });
+    start();
+    const bool arrived = QTest::qWaitFor([&] { return finished; }, timeoutMs);
+    QObject::disconnect(c);
+    return arrived && ok;
+}
+
+// The value of `script` run in the view's page; an invalid value when no answer came.
+inline QVariant evaluate(ui::BrowserView* view, const QString& script) {
+    QVariant result;
+    bool done = false;
+    view->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000)) return {};
+    return result;
+}
+
+}  // namespace tavimere::test
