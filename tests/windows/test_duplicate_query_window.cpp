@@ -64,6 +64,20 @@ class DuplicateQueryWindowTest : public QObject {
             ++n;
         return n;
     }
+    // The site writes a request's log line after its reply has gone out, so a line may come a
+    // moment after the window shows the reply: the count once it has stayed put for 300 ms.
+    int settledRequests() const {
+        int n = listRequests();
+        for (int quiet = 0; quiet < 300; quiet += 20) {
+            QTest::qWait(20);
+            const int now = listRequests();
+            if (now != n) {
+                n = now;
+                quiet = 0;
+            }
+        }
+        return n;
+    }
 
 private slots:
     void initTestCase() {
@@ -133,7 +147,7 @@ private slots:
 
     void aHitShowsOneCompanyALineInBlack() {
         auto* w = open();
-        const int before = listRequests();
+        const int before = settledRequests();
         QVERIFY(queryAndWait(w, ui::toQString(poolName_)));
         const Text result = resultOf(w);
         QVERIFY(result != gbk("未查到重名"));
@@ -142,7 +156,7 @@ private slots:
         QVERIFY(lines.size() <= 100);
         for (const Text& line : lines) QVERIFY2(line.find(poolName_) != Text::npos, platform::toUtf8(line).c_str());
         QCOMPARE(w->resultBox()->palette().color(QPalette::Text), QColor(Qt::black));
-        QCOMPARE(listRequests(), before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(listRequests(), before + 1, 5000);
         QVERIFY(messages_.empty());
         QVERIFY(w->pauseTimer()->isActive());
         QCOMPARE(frame::globals().duplicateQueryPaused, 1);
@@ -165,11 +179,11 @@ private slots:
 
     void onlyDigitsSendNothingAndASecondClickWithinThreeSecondsIsRefused() {
         auto* w = open();
-        const int before = listRequests();
+        const int before = settledRequests();
         QVERIFY(queryAndWait(w, qs("2026")));
         QVERIFY(w->queryBox()->text().isEmpty());
         QCOMPARE(resultOf(w), DuplicateQueryWindow::designResultText());  // untouched
-        QCOMPARE(listRequests(), before);
+        QCOMPARE(settledRequests(), before);
         // The button is back at once, but the pause still runs.
         QVERIFY(w->queryButton()->isEnabled());
         w->queryBox()->setText(ui::toQString(poolName_));
@@ -185,7 +199,7 @@ private slots:
         QVERIFY(!w->pauseTimer()->isActive());
         QVERIFY(queryAndWait(w, ui::toQString(poolName_)));
         QCOMPARE(messages_.size(), std::size_t(1));
-        QCOMPARE(listRequests(), before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(listRequests(), before + 1, 5000);
     }
 
     void aSiteThatIsDownShowsNoDuplicate() {
