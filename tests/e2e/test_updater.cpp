@@ -394,12 +394,12 @@ private slots:
         QCOMPARE(finish(&program, 60000), 0);  // ended by itself, one second after the hand-over
 
         // The detached updater goes on after the program has ended.
-        QVERIFY2(QTest::qWaitFor([] { return test::readFileBytes(target().string()) == kNewProgram; }, 60000),
+        QVERIFY2(tavimere::test::waitFor([] { return test::readFileBytes(target().string()) == kNewProgram; }, 60000),
                  qPrintable(logText()));
         QCOMPARE(runProgram(target()), QString("new release 22.8"));
         QCOMPARE(platform::readProfileText(instructionFile(), gbk("软件升级"), gbk("文件保存"), ""),
                  platform::pathFromNative(programFolder().string() + "/"));
-        QVERIFY(QTest::qWaitFor([] { return logText().contains("installed"); }, 10000));
+        QVERIFY(tavimere::test::waitFor([] { return logText().contains("installed"); }, 10000));
         QCOMPARE(folderNames(), QStringList{"tavimere"});
         // The updater was written into the program's own folder under the temporary folder.
         const std::string written =

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <functional>
 
+#include "EventWait.h"
 #include "ui/BrowserView.h"
 
 namespace tavimere::test {
@@ -18,7 +19,7 @@ inline bool waitLoaded(ui::BrowserView* view, const std::function<void()>& start
         ok = r;
     });
     start();
-    const bool arrived = QTest::qWaitFor([&] { return finished; }, timeoutMs);
+    const bool arrived = tavimere::test::waitFor([&] { return finished; }, timeoutMs);
     QObject::disconnect(c);
     return arrived && ok;
 }
@@ -31,7 +32,7 @@ inline QVariant evaluate(ui::BrowserView* view, const QString& script) {
         result = v;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) return {};
+    if (!tavimere::test::waitFor([&] { return done; }, 10000)) return {};
     return result;
 }
 

@@ -4,12 +4,13 @@
 #include <QTest>
 #include <unistd.h>
 
+#include "EventWait.h"
 #include "TestHome.h"
 
 // The start-up thread of a freshly opened main window stores its (here: empty) generation data
 // and then enables "按钮1"; a test that stores data of its own waits for that first.
 inline bool waitForStartupThread(QWidget* generateButton) {
-    return QTest::qWaitFor([generateButton] { return generateButton->isEnabled(); }, 10000);
+    return tavimere::test::waitFor([generateButton] { return generateButton->isEnabled(); }, 10000);
 }
 
 #define TAVIMERE_QTEST_MAIN(TestClass)                                               \

@@ -94,12 +94,12 @@ private slots:
             return encoded.contains("link.htm");
         });
         evaluate(view, "document.getElementById('gbk').click()");
-        QVERIFY(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 10000));
+        QVERIFY(tavimere::test::waitFor([&] { return !seen.isEmpty(); }, 10000));
         const QByteArray decoded = ui::percentDecodedBytes(seen.first());
         const std::string expected = site_->address() + "link.htm?c=" + gbk("苏州") + "&n=1";
         QCOMPARE(decoded.toStdString(), expected);
         // Cancelled: the view stays, and the site never saw the request.
-        QTest::qWait(300);
+        tavimere::test::waitMs(300);
         QCOMPARE(view->url(), address("index.htm"));
         QVERIFY(!QString::fromStdString(site_->log()).contains("/link.htm"));
     }
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(view->encodedUrl(), address("second.htm").toEncoded());
         // Nothing further ahead: forward does nothing.
         view->forward();
-        QTest::qWait(300);
+        tavimere::test::waitMs(300);
         QCOMPARE(view->url(), address("second.htm"));
     }
 
@@ -159,10 +159,10 @@ private slots:
             secondDone = true;
             secondResult = ok;
         });
-        QVERIFY(QTest::qWaitFor([&] { return calls > 0 && secondDone; }, 30000));
+        QVERIFY(tavimere::test::waitFor([&] { return calls > 0 && secondDone; }, 30000));
         QVERIFY(result);
         QVERIFY(!secondResult);
-        QTest::qWait(100);
+        tavimere::test::waitMs(100);
         QCOMPARE(calls, 1);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -181,7 +181,7 @@ private slots:
             finished = true;
             ok = r;
         });
-        QVERIFY(QTest::qWaitFor([&] { return finished; }, 30000));
+        QVERIFY(tavimere::test::waitFor([&] { return finished; }, 30000));
         QVERIFY(ok);
         QCOMPARE(dialogs, 1);
         QVERIFY(QFile::exists(pdf));
@@ -194,7 +194,7 @@ private slots:
         });
         finished = false;
         ui::printBrowserPage(window_.get(), view, [&](bool) { finished = true; });
-        QTest::qWait(500);
+        tavimere::test::waitMs(500);
         QCOMPARE(dialogs, 2);
         QVERIFY(!finished);
         QVERIFY(!QFile::exists(pdf));
@@ -208,12 +208,12 @@ private slots:
         bool started = false;
         QObject::connect(view, &BrowserView::loadStarted, view, [&] { started = true; });
         view->load(QUrl(QString::fromStdString(silent.address() + "slow.htm")));
-        QVERIFY(QTest::qWaitFor([&] { return started; }, 10000));
+        QVERIFY(tavimere::test::waitFor([&] { return started; }, 10000));
         // (The engine's network requests start on the window thread: wait with the loop running.)
-        QVERIFY(QTest::qWaitFor([&] { return !silent.requests().empty(); }, 10000));
+        QVERIFY(tavimere::test::waitFor([&] { return !silent.requests().empty(); }, 10000));
         QVERIFY(view->isLoading());
         window_.reset();
-        QTest::qWait(300);
+        tavimere::test::waitMs(300);
         // The engine carries on for the next view.
         BrowserView* next = newView();
         QVERIFY(waitLoaded(next, [&] { next->load(address("second.htm")); }));
@@ -236,9 +236,9 @@ private slots:
         printer.reset();  // the callback holds it now
         window_.reset();
         // The print ends by itself afterwards, and the printer is released after it.
-        QVERIFY(QTest::qWaitFor([&] { return called; }, 30000));
+        QVERIFY(tavimere::test::waitFor([&] { return called; }, 30000));
         QVERIFY(result);
-        QVERIFY(QTest::qWaitFor([&] { return watch.expired(); }, 5000));
+        QVERIFY(tavimere::test::waitFor([&] { return watch.expired(); }, 5000));
         QVERIFY(QFile::exists(pdf));
         BrowserView* next = newView();
         QVERIFY(waitLoaded(next, [&] { next->load(address("index.htm")); }));
@@ -253,7 +253,7 @@ private slots:
             ok = r;
         });
         view->load(closed);
-        QVERIFY(QTest::qWaitFor([&] { return finished; }, 20000));
+        QVERIFY(tavimere::test::waitFor([&] { return finished; }, 20000));
         QVERIFY(!ok);
         // The view carries on with the next page.
         QVERIFY(waitLoaded(view, [&] { view->load(address("index.htm")); }));

@@ -51,7 +51,7 @@ class DuplicateQueryWindowTest : public QObject {
     static bool queryAndWait(DuplicateQueryWindow* w, const QString& text) {
         w->queryBox()->setText(text);
         QTest::mouseClick(w->queryButton(), Qt::LeftButton);
-        return QTest::qWaitFor([w] { return w->queryButton()->isEnabled() && w->windowTitle() == qs("公司重名查询"); },
+        return tavimere::test::waitFor([w] { return w->queryButton()->isEnabled() && w->windowTitle() == qs("公司重名查询"); },
                                20000);
     }
     static void endPause(DuplicateQueryWindow* w) { w->endDuplicateQueryPause(); }
@@ -69,7 +69,7 @@ class DuplicateQueryWindowTest : public QObject {
     int settledRequests() const {
         int n = listRequests();
         for (int quiet = 0; quiet < 300; quiet += 20) {
-            QTest::qWait(20);
+            tavimere::test::waitMs(20);
             const int now = listRequests();
             if (now != n) {
                 n = now;
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(closing.elapsed() < 1000);  // the window does not wait for its query
         QCOMPARE(frame::globals().duplicateQueryPaused, 0);
         // The query gives up and ends; nothing of the closed window is written.
-        QTest::qWait(300);
+        tavimere::test::waitMs(300);
         frame::stopAllThreads();
     }
 

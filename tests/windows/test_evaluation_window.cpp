@@ -50,7 +50,7 @@ class EvaluationWindowTest : public QObject {
         return tools::openEvaluationWindow(main(), gbk(prefix), gbk(suffix), gbk(body));
     }
     static bool waitForRest(EvaluationWindow* w) {
-        return QTest::qWaitFor([w] { return !w->evaluating(); }, 20000);
+        return tavimere::test::waitFor([w] { return !w->evaluating(); }, 20000);
     }
     static QStringList pageTitles(EvaluationWindow* w) {
         QStringList titles;
@@ -87,13 +87,13 @@ private slots:
         QVERIFY(waitForRest(w));
         QVERIFY(loaded.wait(20000) || !loaded.isEmpty());
         QVERIFY(loaded.last().at(0).toBool());
-        QTest::qWait(500);
+        tavimere::test::waitMs(500);
         const QByteArray out = qgetenv("TAVIMERE_GRAB_DIR");
         if (!out.isEmpty()) w->grab().save(QString::fromUtf8(out) + "/evaluation-report.png");
         QSignalSpy dict(w->dictionaryBrowser(), &ui::BrowserView::loadFinished);
         w->tabs()->setCurrentIndex(4);
         QVERIFY(dict.wait(20000) || !dict.isEmpty());
-        QTest::qWait(500);
+        tavimere::test::waitMs(500);
         if (!out.isEmpty()) w->grab().save(QString::fromUtf8(out) + "/evaluation-dictionary.png");
         // A number with all three fortunes (29), in general mode.
         frame::globals().kangxiStrokeOverrides.publish(gbk("岚-14/禾-15/"));
@@ -102,7 +102,7 @@ private slots:
         w->startEvaluation();
         QVERIFY(waitForRest(w));
         QVERIFY(again.wait(20000) || !again.isEmpty());
-        QTest::qWait(500);
+        tavimere::test::waitMs(500);
         if (!out.isEmpty()) w->grab().save(QString::fromUtf8(out) + "/evaluation-fortunes.png");
     }
 

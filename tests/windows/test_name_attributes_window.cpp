@@ -61,7 +61,7 @@ Text numberedName(int i) { return platform::splitText(numberedNames(i), "\r\n").
 
 // True once the view shows `file` of the work directory completely.
 bool showsFile(BrowserView* view, const char* file) {
-    return QTest::qWaitFor(
+    return tavimere::test::waitFor(
         [&] {
             return view->url().fileName() == QLatin1String(file) && !view->isLoading() &&
                    evaluate(view, "document.readyState").toString() == QLatin1String("complete");
@@ -108,7 +108,7 @@ class NameAttributesWindowTest : public QObject, test::MainWindowCase {
         if (w) watch();
         action();
         if (!c1) watch();
-        const bool ok = QTest::qWaitFor([&] { return shown && loaded && !w->namePageBuildRunning(); }, 20000);
+        const bool ok = tavimere::test::waitFor([&] { return shown && loaded && !w->namePageBuildRunning(); }, 20000);
         disconnect(c1);
         disconnect(c2);
         return ok && showsFile(w->namePageView(), "namelist.htm");
@@ -299,7 +299,7 @@ private slots:
         NameAttributesWindow* w = openWithNames(3);
         for (int row : {0, 2}) {
             clickNameLink(w->namePageView(), row);
-            QTest::qWait(200);
+            tavimere::test::waitMs(200);
         }
         QTRY_COMPARE_WITH_TIMEOUT(tools::readFavouriteLines(favouritesFile()).size(), std::size_t(2), 10000);
 
@@ -425,7 +425,7 @@ private slots:
 
     void grabOfANamePage() {
         NameAttributesWindow* w = openWithNames(40);
-        QTest::qWait(500);
+        tavimere::test::waitMs(500);
         const QString path = QString::fromStdString(test::prepareTestHome() + "name-page.png");
         QVERIFY(w->grab().save(path));
         qInfo("grabbed %s", qPrintable(path));

@@ -53,8 +53,8 @@ class ProgramTest : public QObject {
         const QString notice = home + QString::fromUtf8("home/Vartel/用户注意.txt");
         QElapsedTimer clock;
         clock.start();
-        while (!QFile::exists(notice) && clock.elapsed() < 30000) QTest::qWait(20);
-        QTest::qWait(300);  // the window is shown and the message loop runs
+        while (!QFile::exists(notice) && clock.elapsed() < 30000) tavimere::test::waitMs(20);
+        tavimere::test::waitMs(300);  // the window is shown and the message loop runs
         process.terminate();
         if (!process.waitForFinished(30000)) {
             process.kill();

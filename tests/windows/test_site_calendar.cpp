@@ -29,7 +29,7 @@ class SiteCalendarTest : public QObject {
 
     QUrl address(const char* path) const { return QUrl(QString::fromStdString(site_->address() + path)); }
     void grab(const char* name) {
-        QTest::qWait(300);
+        tavimere::test::waitMs(300);
         window_->grab().save(QString::fromStdString(test::prepareTestHome() + name));
     }
 
@@ -46,7 +46,7 @@ private slots:
 
     void februaryTwentyTwentySixShowsTheNewYear() {
         QVERIFY(waitLoaded(view_, [&] { view_->load(address("P20111229/wnl2/index.html?y=2026&m=2")); }));
-        QVERIFY(QTest::qWaitFor([&] { return evaluate(view_, "typeof Solar.fromYmd").toString() == "function"; }, 10000));
+        QVERIFY(tavimere::test::waitFor([&] { return evaluate(view_, "typeof Solar.fromYmd").toString() == "function"; }, 10000));
         QCOMPARE(evaluate(view_, "document.getElementById('d2026-02-17').getAttribute('data-lunar')").toString(),
                  QString::fromUtf8("正月初一"));
         QCOMPARE(evaluate(view_, "document.getElementById('d2026-02-16').getAttribute('data-lunar')").toString(),

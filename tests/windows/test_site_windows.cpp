@@ -61,7 +61,7 @@ bool waitForPage(ui::BrowserView* view, const QString& url, int timeoutMs = 2000
     auto c = QObject::connect(view, &ui::BrowserView::loadFinished, view, [&](bool) {
         if (view->url().toString() == url) done = true;
     });
-    const bool ok = QTest::qWaitFor([&] { return done || (view->url().toString() == url && !view->isLoading()); },
+    const bool ok = tavimere::test::waitFor([&] { return done || (view->url().toString() == url && !view->isLoading()); },
                                     timeoutMs);
     QObject::disconnect(c);
     return ok;
@@ -71,7 +71,7 @@ void clickInPage(ui::BrowserView* view, const char* id) {
     bool done = false;
     view->runJavaScript(QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id)),
                         [&](const QVariant&) { done = true; });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) qWarning("script did not run");
+    if (!tavimere::test::waitFor([&] { return done; }, 10000)) qWarning("script did not run");
 }
 
 int buttonIndex(QToolBar* bar, const char* caption) {
@@ -157,7 +157,7 @@ private slots:
         ui::setDesktopHook({});
         ui::setInputBoxHook({});
         ui::setPrintDialogHook({});
-        QTest::qWait(50);  // windows closed with deleteLater go now
+        tavimere::test::waitMs(50);  // windows closed with deleteLater go now
     }
 
     void viewerWithoutTitleKeepsItsDesignCaption() {
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(waitForPage(viewer->browser(), at("P20111229/page_gs/sslj.htm")));
         frame::runMenuRow(*window, row("[&M]常识知识", "中外重要节日简表"));
         QCOMPARE(frame::openedPageViewerWindow(), viewer);
-        QTest::qWait(300);
+        tavimere::test::waitMs(300);
         QCOMPARE(viewer->windowTitle(), qs("三十六计"));
         QCOMPARE(viewer->browser()->url().toString(), at("P20111229/page_gs/sslj.htm"));
         viewer->handlePageViewerToolbar(buttonIndex(viewer->toolbar(), "返回首页"));
@@ -223,7 +223,7 @@ private slots:
         QVERIFY(waitForPage(b, at("P20111229/page_gs/sslj.htm")));
         // Back with nothing behind does nothing.
         viewer->handlePageViewerToolbar(buttonIndex(viewer->toolbar(), "后退"));
-        QTest::qWait(300);
+        tavimere::test::waitMs(300);
         QCOMPARE(b->url().toString(), at("P20111229/page_gs/sslj.htm"));
         clickInPage(b, "more");
         QVERIFY(waitForPage(b, at("P20111229/page_gs/sslj2.htm")));
@@ -236,7 +236,7 @@ private slots:
         // A caption without a command does nothing.
         viewer->toolbar()->actions().first()->setText(qs("开张吉日"));
         viewer->handlePageViewerToolbar(0);
-        QTest::qWait(200);
+        tavimere::test::waitMs(200);
         QCOMPARE(b->url().toString(), at("P20111229/page_gs/sslj.htm"));
         QVERIFY(viewer->isVisible());
     }
@@ -250,7 +250,7 @@ private slots:
         test::printDialogsToPdf(pdf, dialogs);
         viewer->handlePageViewerToolbar(buttonIndex(viewer->toolbar(), "打印本页"));
         QCOMPARE(dialogs, 1);
-        QVERIFY(QTest::qWaitFor([&] { return QFile(pdf).size() > 1000; }, 30000));
+        QVERIFY(tavimere::test::waitFor([&] { return QFile(pdf).size() > 1000; }, 30000));
         viewer->handlePageViewerToolbar(buttonIndex(viewer->toolbar(), "关闭"));
         QTRY_VERIFY(viewer.isNull());
         QVERIFY(!frame::openedPageViewerWindow());
@@ -261,7 +261,7 @@ private slots:
         frame::globals().browserPageTitle = gbk("慢");
         frame::globals().browserHomeUrl = silent.address() + "slow.htm";
         QPointer<frame::PageViewerWindow> viewer = frame::openPageViewerWindow(window.get());
-        QVERIFY(QTest::qWaitFor([&] { return !silent.requests().empty(); }, 10000));
+        QVERIFY(tavimere::test::waitFor([&] { return !silent.requests().empty(); }, 10000));
         viewer->close();
         QTRY_VERIFY(viewer.isNull());
         // Open again, then close the main window: the viewer goes with its owner.
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(d->windowTitle(), caption);
         QVERIFY(d->windowState() & Qt::WindowMaximized);
         if (path.isEmpty()) {
-            QTest::qWait(500);
+            tavimere::test::waitMs(500);
             QVERIFY(d->browser()->url().isEmpty());
         } else {
             QVERIFY(waitForPage(d->browser(), at(path.toUtf8().constData())));
@@ -328,7 +328,7 @@ private slots:
         inputAnswer_.clear();
         d->handleDictionaryToolbar(search);
         QCOMPARE(messages.size(), std::size_t{1});
-        QTest::qWait(300);
+        tavimere::test::waitMs(300);
         QCOMPARE(b->url().toString(), at("P20111229/html3/1758.html"));
         QCOMPARE(d->windowTitle(), qs("在线字典(收录20998个汉字,已包含全部常用字)"));
         d->handleDictionaryToolbar(buttonIndex(d->toolbar(), "按部首查字"));
@@ -351,7 +351,7 @@ private slots:
         QVERIFY(waitForPage(d->browser(), at("P20111229/html3/3675.html")));
         window->close();
         window.reset();
-        QTest::qWait(100);
+        tavimere::test::waitMs(100);
         QVERIFY(d);
         QVERIFY(d->isVisible());
     }
@@ -409,7 +409,7 @@ private slots:
         k = frame::openedKnowledgeListWindow();
         QTRY_VERIFY(!k->filling());
         QTRY_VERIFY(k->list()->topLevelItemCount() > 0);
-        QTest::qWait(300);
+        tavimere::test::waitMs(300);
         QVERIFY(!k->list()->currentItem());
         QVERIFY(k->browser()->url().isEmpty());
     }
@@ -453,7 +453,7 @@ private slots:
         };
         window->close();
         window.reset();
-        QTest::qWait(100);
+        tavimere::test::waitMs(100);
         QVERIFY(c);
         QCOMPARE(visibleWindows(), QList<QWidget*>{c.data()});
         QTest::mouseClick(c->closeButton(), Qt::LeftButton);

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(started, std::vector<std::string>{platform::nativePath(updaterProgramFile())});
         QCOMPARE(platform::readProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("远程文件"), ""),
                  std::string("http://127.0.0.1:9/ver/release/tavimere"));
-        QVERIFY(QTest::qWaitFor([w] { return !w->isVisible(); }, 900));
+        QVERIFY(tavimere::test::waitFor([w] { return !w->isVisible(); }, 900));
         QVERIFY(w->endTimer()->isActive());
         QCOMPARE(w->endTimer()->interval(), 1000);
         w->endTimer()->stop();  // the test goes on instead of the program ending
@@ -137,8 +137,8 @@ private slots:
     void theStartupThreadOffersANewerRelease() {
         auto site = siteAnnouncing22_8("/22.5/22.6/");
         MainWindow* w = c.openWindow();
-        QVERIFY(QTest::qWaitFor([this] { return !c.messages.empty(); }, 10000));
-        QVERIFY(QTest::qWaitFor([w] { return w->placement() == 0; }, 5000));
+        QVERIFY(tavimere::test::waitFor([this] { return !c.messages.empty(); }, 10000));
+        QVERIFY(tavimere::test::waitFor([w] { return w->placement() == 0; }, 5000));
         QCOMPARE(ui::toQString(c.messages[0].title), ui::qs("升级提示"));
         QCOMPARE(placementsAtQuestion, std::vector<int>{2});
         QVERIFY(started.empty());
@@ -148,7 +148,7 @@ private slots:
     void theStartupThreadHandsOverAForcedUpdateWithoutAsking() {
         auto site = siteAnnouncing22_8("/22.6/22.7/");
         MainWindow* w = c.openWindow();
-        QVERIFY(QTest::qWaitFor([w] { return !w->isVisible(); }, 10000));
+        QVERIFY(tavimere::test::waitFor([w] { return !w->isVisible(); }, 10000));
         QVERIFY(w->endTimer()->isActive());
         w->endTimer()->stop();
         QVERIFY(c.messages.empty());
