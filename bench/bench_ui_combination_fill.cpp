@@ -17,6 +17,7 @@
 #include "frame/Threads.h"
 #include "ui/Bridge.h"
 #include "ui/ResultListModel.h"
+#include "BenchHome.h"
 
 using namespace tavimere;
 using namespace tavimere::engine;
@@ -71,6 +72,7 @@ BENCHMARK(BM_CombinationFillAndPaint)->Unit(benchmark::kMillisecond)->Iterations
 }  // namespace
 
 int main(int argc, char** argv) {
+    tavimere::bench::useFreshHome();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -9,6 +9,7 @@
 
 #include "MedianReporter.h"
 #include "ui/ResultListModel.h"
+#include "BenchHome.h"
 
 using namespace tavimere;
 using engine::NameRow;
@@ -68,6 +69,7 @@ BENCHMARK(BM_ModelFill100000Rows)->Repetitions(7)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
+    tavimere::bench::useFreshHome();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

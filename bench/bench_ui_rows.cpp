@@ -33,6 +33,7 @@
 #include "frame/Threads.h"
 #include "ui/Bridge.h"
 #include "ui/ResultListModel.h"
+#include "BenchHome.h"
 
 using namespace tavimere;
 using namespace tavimere::engine;
@@ -224,6 +225,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    tavimere::bench::useFreshHome();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -30,6 +30,7 @@
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
 #include "ui/ResultListModel.h"
+#include "BenchHome.h"
 
 using namespace tavimere;
 using engine::NameRow;
@@ -176,17 +177,10 @@ void BM_WindowAgainstRowsOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowAgainstRowsOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
-// Settings and files of the window go to a folder of the benchmark's own.
+// Settings and files of the window go to a folder of the benchmark's own; no service: the
+// start-up thread fails at once on a closed loopback port.
 void useFreshHome() {
-    char pattern[] = "/tmp/tavimere-bench-XXXXXX";
-    const char* root = mkdtemp(pattern);
-    if (!root) return;
-    const std::string r(root);
-    setenv("HOME", r.c_str(), 1);
-    setenv("XDG_DATA_HOME", (r + "/data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (r + "/config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (r + "/cache").c_str(), 1);
-    // No service: the start-up thread fails at once on a closed loopback port.
+    tavimere::bench::useFreshHome();
     setenv("TAVIMERE_SITE", "http://127.0.0.1:9/", 1);
 }
 
