@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace tavimere::ui {
 
 // Opens the address in the user's default web browser (QDesktopServices). True when the
@@ -18,6 +20,20 @@ bool openUrlInBrowser(const QUrl& url);
 // detached with the path as its one argument; without one, the desktop's application for the
 // file (QDesktopServices, the path handed over as one file address). True when started.
 bool openFileInTextEditor(const QString& path);
+
+// The same, and when no program took the request, a notice over the owner says so with the
+// address or the file's full path, so that the user can open it by hand (the file has been
+// written; only no program was found to show it).
+bool openUrlInBrowserOrTell(QWidget* owner, const QUrl& url);
+bool openFileInTextEditorOrTell(QWidget* owner, const QString& path);
+// A plain-text editor without a file (the first well-known one found on PATH); without one
+// a notice over the owner says that none was found.
+bool startTextEditorOrTell(QWidget* owner);
+
+// Texts of those notices.
+QString noBrowserText(const QString& address);
+QString noTextEditorForFileText(const QString& path);
+QString noTextEditorText();
 
 // The well-known programs, in the order they are tried.
 const std::vector<std::string>& knownTextEditors();

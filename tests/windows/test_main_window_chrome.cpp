@@ -426,7 +426,47 @@ private slots:
             QCOMPARE(QString::fromStdString(starts[0].program), root + started);
             QVERIFY(starts[0].arguments.empty());
         }
-        QVERIFY(messages.empty());  // nothing is reported either way
+        if (caption == qs("记事本") && started.isEmpty()) {
+            // Without an editor the user is told so; the calculator keeps its silence.
+            QCOMPARE(messages.size(), std::size_t{1});
+            QCOMPARE(ui::toQString(messages[0].text), ui::noTextEditorText());
+        } else {
+            QVERIFY(messages.empty());
+        }
+    }
+
+    // No program took the address (no browser, no xdg-open): the user is told the address.
+    void withoutABrowserTheAddressIsShown_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("trademark search") << qs("[&P]其他功能") << qs("商标在线查询")
+                                          << "http://127.0.0.1:9/shangbiaochaxun/";
+        QTest::newRow("home page") << qs("[&H]帮助") << qs("软件主页") << "http://127.0.0.1:9/";
+    }
+    void withoutABrowserTheAddressIsShown() {
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QFETCH(QString, address);
+        MainWindow* w = open();
+        (void)w;
+        QAction* item = menuItem(menu.toUtf8().constData(), caption.toUtf8().constData());
+        QVERIFY(item);
+        // First a browser that takes the address: nothing to say.
+        item->trigger();
+        QCOMPARE(desktopCalls.size(), std::size_t{1});
+        QCOMPARE(desktopCalls[0].url.toString(), address);
+        QVERIFY(messages.empty());
+        // Then none.
+        ui::setDesktopHook([this](const ui::DesktopCall& c) {
+            desktopCalls.push_back(c);
+            return false;
+        });
+        item->trigger();
+        QCOMPARE(desktopCalls.size(), std::size_t{2});
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(ui::toQString(messages[0].text), ui::noBrowserText(address));
+        QVERIFY(ui::toQString(messages[0].text).endsWith(address));
     }
 
     void designSizeGivesTheDesignedClientArea() {

@@ -370,6 +370,29 @@ private slots:
         QCOMPARE(desktopCalls_.size(), std::size_t(2));
     }
 
+    // Written, but no program shows it: the user is told the file's full path.
+    void anExportWithoutAnEditorNamesTheFile() {
+        NameAttributesWindow* w = openWithNames(2);
+        platform::writeFileBytes(favouritesFile(), gbk("美达易信\r\n"));
+        w->tabs()->setCurrentIndex(1);
+        ui::setDesktopHook([this](const ui::DesktopCall& call) {
+            desktopCalls_.push_back(call);
+            return false;
+        });
+        ui::setMessageHook([this](const ui::MessageRecord& m) {
+            messages.push_back(m);
+            return ui::MessageAnswer::No;
+        });
+        const std::size_t before = messages.size();
+        QTest::mouseClick(w->findChild<QPushButton*>(qs("按钮2")), Qt::LeftButton);
+        const Text exportPath = workDirectory() + gbk("导出列表.txt");
+        QCOMPARE(fileBytes(exportPath), gbk("美达易信\r\n"));
+        QCOMPARE(desktopCalls_.size(), std::size_t(1));
+        QCOMPARE(messages.size(), before + 2);  // the question, then the notice
+        QCOMPARE(ui::toQString(messages.back().text), ui::noTextEditorForFileText(ui::toQString(exportPath)));
+        QVERIFY(messages.back().text.find(exportPath) != Text::npos);
+    }
+
     void printPreviewShowsTheFavouritesPage() {
         NameAttributesWindow* w = openWithNames(2);
         platform::writeFileBytes(favouritesFile(), gbk("华宏\r\n岚禾\r\n"));

@@ -298,6 +298,25 @@ private slots:
         QVERIFY(case_.messages.empty());
     }
 
+    // The list is written; without a program to show it the user is told where it lies.
+    void anExportWithoutAnEditorNamesTheFile() {
+        MainWindow* w = openWithSampleRows();
+        const Text names = gbk("苏州岚禾软件有限公司\r\n");
+        frame::globals().generatedCompanyNames.publish(names);
+        ui::setDesktopHook([this](const ui::DesktopCall& c) {
+            desktop_.push_back(c);
+            return false;
+        });
+        popUp(w, 0);
+        choose(w, 14);
+        const Text path = frame::globals().dataDirectory + gbk("本次生成的所有公司名.txt");
+        QCOMPARE(platform::readFileBytes(path).value_or("(none)"), names);
+        QCOMPARE(desktop_.size(), std::size_t(1));
+        QCOMPARE(case_.messages.size(), std::size_t(1));
+        QCOMPARE(ui::toQString(case_.messages[0].text), ui::noTextEditorForFileText(ui::toQString(path)));
+        QVERIFY(case_.messages[0].text.find(path) != Text::npos);
+    }
+
     void anExportThatCannotBeWrittenOpensNoEditor() {
         MainWindow* w = openWithSampleRows();
         frame::globals().dataDirectory = gbk("/nonexistent-folder-of-the-test/");

@@ -77,8 +77,7 @@ ContactWindow::ContactWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void ContactWindow::openHomePageFromContact() {
     const platform::Text address = getSiteBaseAddress();
     hyperlink_->setText(ui::toQString(address));
-    // A browser that fails to start is not reported.
-    ui::openUrlInBrowser(ui::addressUrl(address));
+    ui::openUrlInBrowserOrTell(this, ui::addressUrl(address));
 }
 
 void ContactWindow::closeContactWindow() { close(); }

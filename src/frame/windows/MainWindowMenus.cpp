@@ -274,6 +274,6 @@ void quitFromMenu(MainWindow& window) { window.closeMainWindow(); }
 
 void openCalculator(MainWindow&) { startFirstOf(ui::knownCalculators()); }
 
-void openNotepad(MainWindow&) { startFirstOf(ui::knownTextEditors()); }
+void openNotepad(MainWindow& window) { ui::startTextEditorOrTell(&window); }
 
 }  // namespace tavimere::frame

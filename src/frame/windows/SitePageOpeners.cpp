@@ -55,12 +55,12 @@ void openArticleCollection(MainWindow& window) {
     openKnowledgeListWindow(&window);
 }
 
-void openTrademarkSearch(MainWindow&) {
-    // A browser that fails to start is the desktop's concern; nothing is reported.
-    ui::openUrlInBrowser(ui::addressUrl(siteRootAddress("shangbiaochaxun/")));
+// Without a browser the user is told the address, so that it can be opened by hand.
+void openTrademarkSearch(MainWindow& window) {
+    ui::openUrlInBrowserOrTell(&window, ui::addressUrl(siteRootAddress("shangbiaochaxun/")));
 }
 
-void openHomePage(MainWindow&) { ui::openUrlInBrowser(ui::addressUrl(getSiteBaseAddress())); }
+void openHomePage(MainWindow& window) { ui::openUrlInBrowserOrTell(&window, ui::addressUrl(getSiteBaseAddress())); }
 
 void openOnlineDictionary(MainWindow& window) { openDictionaryWindow(&window); }
 

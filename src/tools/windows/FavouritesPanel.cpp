@@ -89,7 +89,7 @@ void FavouritesPanel::exportList() {
     const bool withAttributes =
         ui::askYesNo(window_, gbk("是否同时导出拼音、笔画、五行等属性？"), gbk("询问"), ui::MessageIcon::Information);
     const Text path = exportFavourites(favouritesPath_, workDirectory_, withAttributes);
-    ui::openFileInTextEditor(ui::toQString(path));
+    ui::openFileInTextEditorOrTell(window_, ui::toQString(path));
 }
 
 }  // namespace tavimere::tools

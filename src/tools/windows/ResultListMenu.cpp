@@ -195,7 +195,7 @@ void exportGeneratedCompanyNames(MainWindow& window) {
         ui::showNotice(&window, gbk("无法写入文件：") + generatedNamesExportPath(g.dataDirectory), gbk("提示"));
         return;
     }
-    ui::openFileInTextEditor(ui::toQString(path));
+    ui::openFileInTextEditorOrTell(&window, ui::toQString(path));
 }
 
 }  // namespace tavimere::tools
