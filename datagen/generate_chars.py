@@ -35,6 +35,13 @@ RADICAL_STROKE_RANGES = [
     (214, 214, 17),
 ]
 
+# Radicals written in a reduced form beside other parts, with the strokes kTotalStrokes gives
+# that form (氵 3 for 水 4, 艹 3 or 4 for 艸 6, 阝 2 for 阜 8 and 邑 7, 辶 3 or 4 for 辵 7 ...).
+REDUCED_FORMS = {
+    85: (3,), 61: (3,), 64: (3,), 94: (3,), 140: (3, 4), 170: (2,), 163: (2,), 113: (4,),
+    145: (5,), 130: (4,), 162: (3, 4), 96: (4,), 122: (5,), 125: (4,),
+}
+
 # The Kangxi radicals that carry an element themselves (金 167, 木 75, 水 85, 火 86, 土 32).
 ELEMENT_RADICALS = {167: "金", 75: "木", 85: "水", 86: "火", 32: "土"}
 
@@ -240,30 +247,38 @@ def main():
     # traditional form (the text mapping still gives it).
     own_form = {c for c, (count, _) in corrections.items() if count == "self"}
 
-    def kangxi_raw(c):
-        """The strokes of the traditional form as written today, plus what its radical lacks
-        against the full Kangxi radical (氵 for 水 +1, 艹 for 艸 +3, 阝 for 阜 +5, ...).
-
-        The radical comes from kRSKangXi (else kRSUnicode). The residual strokes that tell how
-        the radical is written come from kRSUnicode, which counts them as kTotalStrokes does.
-        kRSKangXi's residual is where the Kangxi dictionary files the character: one too low for
-        some (斌 政 紫 泰 ...), but higher where a component had more strokes in the old writing
-        (成 7, 研 11, 餅 17), so the count is the larger of the two."""
+    def kangxi_parts(c):
+        """(total, rad, full, res_k, rad_u, res_u) of the form that c is counted in, or None."""
         t = c if c in own_form else traditional.get(c, c)
         total = irg.get(t, {}).get("kTotalStrokes")
         rs_k = rsk.get(t, {}).get("kRSKangXi")
         rs_u = irg.get(t, {}).get("kRSUnicode")
         if total is None or (rs_k or rs_u) is None:
             return None
-        total = int(total.split(" ")[0])
         rad, res = parse_rs(rs_k or rs_u)
-        filed = radical_strokes(rad) + res
-        if rs_u:
-            rad_u, res_u = parse_rs(rs_u)
-            if rad_u == rad:
-                res = res_u
-        written_radical = total - res
-        return max(filed, total + max(0, radical_strokes(rad) - written_radical))
+        rad_u, res_u = parse_rs(rs_u) if rs_u else (None, None)
+        return int(total.split(" ")[0]), rad, radical_strokes(rad), res, rad_u, res_u
+
+    def kangxi_raw(c):
+        """Where the Kangxi dictionary files the traditional form (the full radical's strokes
+        plus the kRSKangXi residual), or the strokes of the traditional form as written today
+        (kTotalStrokes) where these are more.
+
+        The filing counts a radical written in a reduced form (氵 for 水, 艹 for 艸, 阝 for 阜 ...)
+        at its full strokes: 河 9, 花 10, 腸 15, 進 15. Its residual is one stroke short of the
+        form as written for some characters (斌 12, 政 9, 紫 12, 泰 10 ...); there the written count
+        stands. What a reduced radical lacks is never added to the written count: the filing
+        holds it already, and the written count exceeds the filing only where the rest of the
+        character has more strokes today than the filing gives it, so adding it would count the
+        full radical on top of the longer rest (澀 17, not 18; see the report). Nor is the radical's
+        written form read from kRSUnicode: its residual is one higher than kTotalStrokes implies
+        for some characters, which would make a radical written in full look reduced (睡 109.9
+        with 13 strokes, 獄 94.11 where the dictionary files it under its right-hand 犬)."""
+        parts = kangxi_parts(c)
+        if parts is None:
+            return None
+        total, _, full, res, _, _ = parts
+        return max(full + res, total)
 
     kangxi = {}
     kangxi_unknown = []
@@ -273,6 +288,20 @@ def main():
             kangxi_unknown.append(c)
         else:
             kangxi[c] = v
+    # Where the radical is written in a reduced form (as kRSUnicode counts it) and the written
+    # count plus what the form lacks would exceed the count: the filing's residual is short of
+    # the rest as written, or the dictionary files the character under another, full-form
+    # occurrence of its radical. Listed in the report, not added (see kangxi_raw).
+    reduced_above = []
+    for c in hanzi + COMMON_EXTRA:
+        total, rad, full, res, rad_u, res_u = kangxi_parts(c)
+        if rad in REDUCED_FORMS and rad_u == rad and total - res_u in REDUCED_FORMS[rad]:
+            lacking = full - (total - res_u)
+            if total + lacking > kangxi[c]:
+                t = c if c in own_form else traditional.get(c, c)
+                reduced_above.append("%s%s %d (filed %d.%d: %d, written %d, +%d would give %d)"
+                                     % (c, "(%s)" % t if t != c else "", kangxi[c], rad, res,
+                                        full + res, total, lacking, total + lacking))
     applied = []
     for c, (count, reason) in corrections.items():
         if count == "self":
@@ -412,6 +441,8 @@ def main():
                  "kangxiStrokeList" if c in listed_set else "kangxiStrokeGroups"] += 1
     report.append("Kangxi count of the 6763 hanzi answered by: " +
                   ", ".join("%s %d" % kv for kv in answered.most_common()))
+    report.append("Kangxi counts below the written strokes plus what a reduced radical lacks (%d): %s"
+                  % (len(reduced_above), "; ".join(reduced_above) or "none"))
     report.append("Kangxi corrections applied (%d):" % len(applied))
     report.extend("  " + a for a in applied)
     report.append("versions: %s; Unihan %s" % (npm["versions"], unihan_version()))

@@ -348,6 +348,62 @@ TEST(CharacterData, KangxiCountsNeverBelowTheWrittenStrokes) {
     for (const auto& [ch, count] : fullStrokes) EXPECT_EQ(countKangxiStrokes(gbk(ch)), count) << ch;
 }
 
+// A radical written in full adds nothing to the Kangxi dictionary's filing (the full radical's
+// strokes plus the residual strokes it files the character under), even where Unicode's own
+// residual is one higher than the written strokes imply and so makes the radical look short.
+TEST(CharacterData, KangxiRadicalWrittenInFullAddsNothing) {
+    frame::globals().kangxiStrokeOverrides.clear();
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"睡", 13},  // 目 109.8: 5 + 8; written 13 (Unicode's 109.9 would leave 目 4 strokes)
+        {"着", 11},  // 目 109.6: 5 + 6; written 11 (Unicode's 109.7 would leave 目 4 strokes)
+        {"劝", 19},  // 勸 under 力 19.17: 2 + 17; written 19
+        {"癀", 16},  // 疒 104.11: 5 + 11; written 16
+        {"馕", 30},  // 饢 under 食 184.21: 9 + 21; written 30 (its 飠 is no reduced radical)
+        {"狱", 14},  // 獄 under its right-hand 犬 94.10: 4 + 10 (犭 3 + 言 7); its 犭 is not the radical
+        {"搜", 13},  // 手 64.9: 4 + 9, the same as 扌 3 + 叟 9 written, plus 1 for 扌
+        {"涩", 17},  // 澀 under 水 85.12: 4 + 12 = 16; written 氵 3 + 歰 14 = 17 stands, with
+                     // nothing added for 氵, since the filing gives 歰 fewer strokes still
+    };
+    for (const auto& [ch, count] : cases) EXPECT_EQ(countKangxiStrokes(gbk(ch)), count) << ch;
+}
+
+// What the rule keeps: where the filing is a stroke short of the character as written, the
+// written strokes stand; a radical written in a reduced form counts at its full strokes.
+TEST(CharacterData, KangxiCountsTheRuleKeeps) {
+    frame::globals().kangxiStrokeOverrides.clear();
+    const std::pair<const char*, std::int32_t> writtenAboveFiling[] = {
+        {"斌", 12},  // 文 67.7 files 11; 文 4 + 武 8 written
+        {"政", 9},   // 攴 66.4 files 8; 正 5 + 攵 4 written
+        {"紫", 12},  // 糸 120.5 files 11; 此 6 + 糸 6 written
+        {"泰", 10},  // 水 85.5 files 9; written 10 with its 氺 at the foot
+        {"兴", 16},  // 興 134.9 files 15; written 16
+        {"致", 10},  // 至 133.3 files 9; 至 6 + 攵 4 written
+        {"御", 12},  // 彳 60.8 files 11; written 12
+        {"毓", 14},  // 毋 80.9 files 13; written 14
+        {"求", 7},   // 水 85.2 files 6; written 7
+        {"些", 8},   // 二 7.5 files 7; 此 6 + 二 2 written
+        {"整", 16},  // 攴 66.11 files 15; written 16
+        {"露", 21},  // 雨 173.12 files 20; 雨 8 + 路 13 written
+    };
+    for (const auto& [ch, count] : writtenAboveFiling) EXPECT_EQ(countKangxiStrokes(gbk(ch)), count) << ch;
+    const std::pair<const char*, std::int32_t> reducedRadicals[] = {
+        {"河", 9},   // 85.5: 水 4 + 5 (氵 written 3)
+        {"情", 12},  // 61.8: 心 4 + 8 (忄 3)
+        {"打", 6},   // 64.2: 手 4 + 2 (扌 3)
+        {"狗", 9},   // 94.5: 犬 4 + 5 (犭 3)
+        {"花", 10},  // 140.4: 艸 6 + 4 (艹 3)
+        {"肠", 15},  // 腸 130.9: 肉 6 + 9 (月 4)
+        {"进", 15},  // 進 162.8: 辵 7 + 8 (辶 3)
+        {"陈", 16},  // 陳 170.8: 阜 8 + 8 (阝 2)
+        {"郑", 19},  // 鄭 163.12: 邑 7 + 12 (阝 2)
+        {"福", 14},  // 113.9: 示 5 + 9 (礻 4)
+        {"裕", 13},  // 145.7: 衣 6 + 7 (衤 5)
+        {"玲", 10},  // 96.5: 玉 5 + 5 (王 4)
+        {"罪", 14},  // 122.8: 网 6 + 8 (罒 5)
+    };
+    for (const auto& [ch, count] : reducedRadicals) EXPECT_EQ(countKangxiStrokes(gbk(ch)), count) << ch;
+}
+
 TEST(CharacterData, KangxiCorrectionsFromGlobals) {
     auto& overrides = frame::globals().kangxiStrokeOverrides;
     overrides.publish(gbk("金-9/木-3/鑫-25"));
