@@ -170,7 +170,8 @@ void removeStaleTemporaries(DIR* dir, const std::string& target, bool locked) {
 }
 
 // The target's folder, open and locked (flock) against our other writers, in this process
-// or another instance of the program, for the time of one replacement.
+// or another instance of the program, for the time of one replacement (or of one change,
+// from the read of the old file to the rename of the new one).
 class FolderLock {
 public:
     explicit FolderLock(const std::string& folder) {
@@ -215,9 +216,8 @@ bool linkUnnamedFile(int fd, const std::string& target, std::string& named) {
     return false;
 }
 
-bool replaceThroughTemporary(const Text& path, std::string_view bytes, bool flush) {
-    const std::string native = followLinks(nativePath(path));
-    FolderLock lock(folderOf(native));
+// The replacement of the file `native` (links already followed) with its folder's lock held.
+bool replaceLocked(const std::string& native, const FolderLock& lock, std::string_view bytes, bool flush) {
     if (lock.dir()) removeStaleTemporaries(lock.dir(), native, lock.locked());
     // Keep the permissions an existing file had; a new file gets the usual 0644.
     struct stat st {};
@@ -242,6 +242,12 @@ bool replaceThroughTemporary(const Text& path, std::string_view bytes, bool flus
     return ok;
 }
 
+bool replaceThroughTemporary(const Text& path, std::string_view bytes, bool flush) {
+    const std::string native = followLinks(nativePath(path));
+    FolderLock lock(folderOf(native));
+    return replaceLocked(native, lock, bytes, flush);
+}
+
 }  // namespace
 
 bool replaceFileAtomically(const Text& path, std::string_view bytes) {
@@ -250,6 +256,28 @@ bool replaceFileAtomically(const Text& path, std::string_view bytes) {
 
 bool replaceGeneratedFile(const Text& path, std::string_view bytes) {
     return replaceThroughTemporary(path, bytes, false);
+}
+
+bool changeFileAtomically(const Text& path, std::size_t limit,
+                          const std::function<std::optional<std::string>(FoundFile& found)>& change) {
+    const std::string native = followLinks(nativePath(path));
+    FolderLock lock(folderOf(native));
+    FoundFile found;
+    // Non-blocking open, as in readFileBytes: a pipe standing there is found unreadable.
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (auto bytes = readOpenFile(fd, limit)) {
+            found.readable = true;
+            found.bytes = std::move(*bytes);
+        }
+        ::close(fd);
+    }
+    struct stat st {};
+    found.exists = found.readable || ::stat(native.c_str(), &st) == 0;
+    std::optional<std::string> next = change(found);
+    if (!next) return false;
+    return replaceLocked(native, lock, *next, true);
 }
 
 bool fileExists(const Text& path) {

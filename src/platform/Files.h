@@ -1,6 +1,7 @@
 #pragma once
 // File and folder services. Paths are GBK texts inside the program (as every other text);
 // they are converted to the file system's UTF-8 names here and only here.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,21 @@ bool writeFreshFile(const Text& path, std::string_view bytes, unsigned mode = 06
 // writing leaves nothing behind; where the file system cannot do that, a named one is used
 // and such leftovers of earlier runs (older than a minute) are removed on the next write.
 bool replaceFileAtomically(const Text& path, std::string_view bytes);
+// What a change of a file (changeFileAtomically) finds under its name.
+struct FoundFile {
+    bool exists = false;    // something stands there
+    bool readable = false;  // a plain file of at most the limit, read whole into `bytes`
+    std::string bytes;      // empty unless readable
+};
+// One read-modify-write of a file as one step for every writer of ours: the lock that
+// replaceFileAtomically takes (the target's folder, flock) is held from the read of the old
+// file until the new one is renamed in place, so another thread or another process of the
+// program changing the same file waits and then reads this change. `change` gets what stands
+// there (it may take the bytes) and answers the new bytes, or nothing to leave the file as it
+// is; the replacement is that of replaceFileAtomically (links kept, flushed, no leftovers).
+// True when the file was replaced. `change` must not write into the same folder itself.
+bool changeFileAtomically(const Text& path, std::size_t limit,
+                          const std::function<std::optional<std::string>(FoundFile& found)>& change);
 // The same without waiting for the disk (no flush before the rename): a crash of the program
 // still leaves the old file or the new one, a power cut may leave the old one. For files the
 // program writes anew whenever it needs them (generated pages, link targets), where the

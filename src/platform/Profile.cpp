@@ -11,7 +11,8 @@ namespace {
 
 constexpr auto npos = static_cast<std::size_t>(-1);
 
-// Read-modify-write of a settings file is one step for every thread of the process.
+// Read-modify-write of a settings file is one step for every thread of the process (and,
+// through changeFileAtomically, for other processes).
 std::mutex& profileMutex() {
     static std::mutex m;
     return m;
@@ -148,28 +149,31 @@ void reportFailure(const Text& file, const char* why) {
     std::fprintf(stderr, "tavimere: the settings file \"%s\" was not saved: %s\n", nativePath(file).c_str(), why);
 }
 
-// Applies the edits (all of one file) to the file in one replacement. Called under the lock.
+// Applies the edits (all of one file) to the file in one replacement. Called under the
+// process's lock; the read of the old file and its replacement are one step under the
+// folder's lock as well, so another process of the program saving meanwhile loses nothing.
 bool writeEdits(const Text& file, const std::vector<const Edit*>& edits) {
-    auto existing = readSettingsFile(file);
-    // A file that is there but cannot be read (or is far too long to be ours) is left alone:
-    // rewriting it from nothing would lose every other key in it.
-    if (!existing && fileExists(file)) {
-        reportFailure(file, "it cannot be read as a settings file");
-        return false;
-    }
-    std::vector<Line> lines;
-    parse(existing.value_or(std::string()), lines);
-    for (const Edit* e : edits) applyEdit(lines, *e);
-    std::string out;
-    for (const auto& l : lines) {
-        out += l.raw;
-        out += "\r\n";
-    }
-    if (!replaceFileAtomically(file, out)) {
-        reportFailure(file, "writing it failed");
-        return false;
-    }
-    return true;
+    bool unreadable = false;
+    const bool written =
+        changeFileAtomically(file, kProfileFileLimit, [&](FoundFile& found) -> std::optional<std::string> {
+            // A file that is there but cannot be read (or is far too long to be ours) is left
+            // alone: rewriting it from nothing would lose every other key in it.
+            if (found.exists && !found.readable) {
+                unreadable = true;
+                return std::nullopt;
+            }
+            std::vector<Line> lines;
+            parse(found.bytes, lines);
+            for (const Edit* e : edits) applyEdit(lines, *e);
+            std::string out;
+            for (const auto& l : lines) {
+                out += l.raw;
+                out += "\r\n";
+            }
+            return out;
+        });
+    if (!written) reportFailure(file, unreadable ? "it cannot be read as a settings file" : "writing it failed");
+    return written;
 }
 
 bool commitPending() {

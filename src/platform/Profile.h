@@ -5,7 +5,10 @@
 // - a missing file, section or key reads the default; the first matching section and key win;
 // - writing no value (std::nullopt) removes the key;
 // - a value is one line: a line break in a written value ends it there;
-// - a write replaces the whole file atomically; lines end with CR LF; bytes are kept as they
+// - a write replaces the whole file atomically, the read of the old file and the replacement
+//   one step for every thread and every process of the program (the folder's lock of
+//   changeFileAtomically), so two processes saving at once lose nothing; lines end with
+//   CR LF; bytes are kept as they
 //   are (GBK).
 // A missing, empty, binary or malformed file reads as "all defaults" and never fails. So does
 // a file larger than kProfileFileLimit (16 MiB), which is then never rewritten either.

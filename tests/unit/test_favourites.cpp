@@ -1,11 +1,15 @@
 // The favourites file: its lines, add, remove and clear, the work directory and the file's
-// name from the form, a crash in the middle of a change, and the export.
+// name from the form, a crash in the middle of a change, several writers at once, and the export.
+// ctest-label: threads
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <set>
+#include <thread>
 
 #include "TestHome.h"
 #include "frame/Globals.h"
@@ -64,9 +68,8 @@ TEST_F(FavouritesFile, LinesAreTheTextSplitAtLineEnds) {
         {"duplicates", kHuaHong + "\r\n" + kHuaHong + "\r\n", {kHuaHong, kHuaHong}},
         {"a lone line feed is no line end", "a\nb\r\n", {"a\nb"}},
         {"binary bytes", Text("\x00\x01\r\n\x7f\r\n", 7), {Text("\x00\x01", 2), "\x7f"}},
-        // A line end is found in character steps: a lead byte takes the CR behind it as its
-        // trail byte, like every search of the program's texts.
-        {"lead byte before a line end", "\xb0\r\nx\r\ny\r\n", {"\xb0\r\nx", "y"}},
+        // A line end always ends a line: a lead byte before it stands alone.
+        {"lead byte before a line end", "\xb0\r\nx\r\ny\r\n", {"\xb0", "x", "y"}},
     };
     for (const LinesCase& c : cases) {
         write(c.bytes);
@@ -119,6 +122,18 @@ TEST_F(FavouritesFile, AddAfterALastLineWithoutLineEndKeepsBothNames) {
     write(kChangHuaHong);
     EXPECT_FALSE(addFavourite(path_, kChangHuaHong).added);
     EXPECT_EQ(bytes(), kChangHuaHong);
+}
+
+// A hand-edited last line that ends in a lone lead byte: the line end the add writes after
+// it ends it, so the new name is a line of its own and a second add finds it.
+TEST_F(FavouritesFile, AddAfterALastLineEndingInALoneLeadByteKeepsTheNameALine) {
+    write("AA\r\nXY\x81");
+    EXPECT_TRUE(addFavourite(path_, "BB").added);
+    EXPECT_EQ(bytes(), "AA\r\nXY\x81\r\nBB\r\n");
+    EXPECT_EQ(readFavouriteLines(path_), (std::vector<Text>{"AA", "XY\x81", "BB"}));
+    EXPECT_FALSE(addFavourite(path_, "BB").added);
+    EXPECT_TRUE(removeFavourite(path_, "XY\x81"));
+    EXPECT_EQ(bytes(), "AA\r\nBB\r\n");
 }
 
 TEST_F(FavouritesFile, EmptyNameIsPresentOnlyAsAnEmptyLine) {
@@ -223,6 +238,65 @@ TEST_F(FavouritesFile, KillDuringAChangeLeavesTheOldOrTheNewList) {
         for (std::size_t i = 0; i < added.size(); ++i) ASSERT_EQ(added[i], "new" + std::to_string(i));
         EXPECT_EQ(now.substr(now.size() - 2), "\r\n");
     }
+}
+
+// Adds from several writers at once all land: two processes (two windows of the program)
+// and four threads of one process, each adding names of its own.
+TEST_F(FavouritesFile, AddsFromSeveralProcessesAndThreadsAtOnceAreAllKept) {
+    constexpr int kPerWriter = 200;
+    auto addNames = [this](const std::string& writer, int count) {
+        int failed = 0;
+        for (int i = 0; i < count; ++i) {
+            const FavouriteAddition r = addFavourite(path_, writer + "-" + std::to_string(i));
+            if (!r.added || !r.written) ++failed;
+        }
+        return failed;
+    };
+    auto expectAll = [this](const std::vector<std::string>& writers, int count) {
+        const auto lines = readFavouriteLines(path_);
+        EXPECT_EQ(lines.size(), writers.size() * static_cast<std::size_t>(count));
+        std::set<Text> kept(lines.begin(), lines.end());
+        for (const auto& w : writers)
+            for (int i = 0; i < count; ++i)
+                EXPECT_TRUE(kept.count(w + "-" + std::to_string(i))) << w << "-" << i << " was lost";
+    };
+
+    // Processes: both wait on a pipe so they start together.
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (const char* writer : {"p1", "p2"}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(gate[1]);
+            char c;
+            (void)!::read(gate[0], &c, 1);
+            ::_exit(addNames(writer, kPerWriter) == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a child's add was not written";
+    }
+    expectAll({"p1", "p2"}, kPerWriter);
+
+    // Threads of one process, and a remove among them.
+    ASSERT_TRUE(clearFavourites(path_));
+    ASSERT_TRUE(addFavourite(path_, "gone").written);
+    constexpr int kPerThread = 100;
+    std::vector<std::thread> threads;
+    std::atomic<int> failed{0};
+    for (const char* writer : {"t1", "t2", "t3", "t4"})
+        threads.emplace_back([&, writer] { failed += addNames(writer, kPerThread); });
+    threads.emplace_back([&] { failed += removeFavourite(path_, "gone") ? 0 : 1; });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(failed.load(), 0);
+    expectAll({"t1", "t2", "t3", "t4"}, kPerThread);
 }
 
 // --- the work directory and the file's name --------------------------------------------------

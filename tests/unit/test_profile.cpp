@@ -242,6 +242,51 @@ TEST_F(ProfileTest, AKillDuringASaveLeavesOneWholeSaveAndNoTemporaryFiles) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
+// Two processes of the program saving at once (two windows open): each writes keys of its
+// own, one at a time; every key of both is in the file afterwards. A batch of each lands too.
+TEST_F(ProfileTest, TwoProcessesSavingAtOnceLoseNoKey) {
+    constexpr int kKeys = 150;
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (const char* writer : {"p1", "p2"}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(gate[1]);
+            char c;
+            (void)!::read(gate[0], &c, 1);
+            bool ok = true;
+            for (int i = 0; i < kKeys; ++i)
+                ok = writeProfileText(file, "Tavimere", writer + std::string("-") + std::to_string(i),
+                                      Text("v") + std::to_string(i)) && ok;
+            {
+                ProfileBatch save;
+                for (int i = 0; i < 3; ++i)
+                    writeProfileText(file, "Batch", writer + std::string("-") + std::to_string(i), Text(writer));
+                ok = save.commit() && ok;
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a child's write failed";
+    }
+    int lost = 0;
+    for (const char* writer : {"p1", "p2"}) {
+        for (int i = 0; i < kKeys; ++i)
+            if (read(writer + std::string("-") + std::to_string(i)) != "v" + std::to_string(i)) ++lost;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(read(writer + std::string("-") + std::to_string(i), "DEF", "Batch"), writer);
+    }
+    EXPECT_EQ(lost, 0) << "of " << 2 * kKeys << " keys";
+}
+
 TEST_F(ProfileTest, LeftoverTemporaryFilesOfEarlierRunsAreRemovedByTheNextSave) {
     put("[Tavimere]\r\na=1\r\n");
     const std::string native = nativePath(file);

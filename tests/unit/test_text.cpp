@@ -183,6 +183,36 @@ TEST(TextSplit, PiecesOneByOneStopWhenAsked) {
     EXPECT_EQ(seen, (std::vector<Text>{gbk("华宏"), ""}));
 }
 
+// Lines of a hand-edited file: a line end always ends a line, even right after a lead byte
+// that has no trail byte of its own; every other character is stepped whole.
+TEST(TextSplit, ALineEndAlwaysEndsALine) {
+    const struct {
+        const char* what;
+        Text text;
+        std::vector<Text> lines;
+    } cases[] = {
+        {"empty", "", {}},
+        {"plain lines", gbk("华宏\r\n\r\n昌华宏\r\n末"), {gbk("华宏"), "", gbk("昌华宏"), gbk("末")}},
+        {"lone lead byte before CR LF", "AA\r\nXY\x81\r\nBB\r\n", {"AA", "XY\x81", "BB"}},
+        {"lone lead byte at the end", "AA\r\nXY\x81", {"AA", "XY\x81"}},
+        {"lead byte before LF alone", "a\x81\nb\r\n", {"a\x81\nb"}},
+        {"lead byte before CR alone", "a\xb0\rb\r\nc", {"a\xb0\rb", "c"}},
+        {"character after a lone lead byte", "\x81\r\n" + gbk("华") + "\r\n", {"\x81", gbk("华")}},
+        {"two lead bytes pair before CR LF", "\x81\x81\r\n", {"\x81\x81"}},
+        {"three lead bytes: the last stands alone", "\x81\x81\x81\r\nx", {"\x81\x81\x81", "x"}},
+        {"trail byte 0x0D never forms a character", "\xb0\r\n\r\n", {"\xb0", ""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitLines(c.text), c.lines) << c.what;
+        std::size_t seen = 0;
+        EXPECT_EQ(forEachLine(c.text, [&](std::string_view) { return ++seen < 1; }), c.lines.empty() ? 0u : 1u)
+            << c.what << ": the walk stops when asked";
+    }
+    // Elsewhere the character steps stay: a lead byte takes a CR behind it as its trail.
+    EXPECT_EQ(splitText("XY\x81\r\nBB", "\r\n"), (std::vector<Text>{"XY\x81\r\nBB"}));
+    EXPECT_EQ(findText("\x81\r\n", "\r\n"), -1);
+}
+
 TEST(TextHtml, MarkupBytesBecomeReferencesAndCharactersStayWhole) {
     EXPECT_EQ(escapeHtmlText(gbk("华宏")), gbk("华宏"));
     EXPECT_EQ(escapeHtmlText("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e&#39;f");

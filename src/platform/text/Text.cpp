@@ -252,6 +252,31 @@ std::size_t forEachPiece(std::string_view text, std::string_view separator,
     return visited;
 }
 
+std::size_t forEachLine(std::string_view text, const std::function<bool(std::string_view line)>& visit) {
+    // A lead byte before CR or LF is a character of its own, so every CR is a character
+    // start and every CR LF ends a line: the walk is a search for CR LF.
+    std::size_t visited = 0;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string_view::npos; start = end + 2) {
+        ++visited;
+        if (!visit(text.substr(start, end - start))) return visited;
+    }
+    if (start < text.size()) {
+        ++visited;
+        visit(text.substr(start));
+    }
+    return visited;
+}
+
+std::vector<Text> splitLines(std::string_view text) {
+    std::vector<Text> lines;
+    forEachLine(text, [&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
+    return lines;
+}
+
 std::size_t countPieces(std::string_view text, std::string_view separator) {
     return forEachPiece(text, separator, [](std::string_view) { return true; });
 }

@@ -63,6 +63,15 @@ std::size_t forEachPiece(std::string_view text, std::string_view separator,
 // The number of pieces splitText gives, counted without building them.
 std::size_t countPieces(std::string_view text, std::string_view separator);
 
+// The lines of a text whose lines end with CR LF (a file a user may have edited by hand):
+// the pieces forEachPiece(text, "\r\n", visit) gives, except that a line end always ends a
+// line: a lead byte whose trail would be CR or LF stands alone, as one byte, so no CR LF is
+// ever taken for the second half of a character. Every other character is stepped whole
+// (which, CR and LF never being trail bytes then, makes every CR LF of the text a line end).
+std::size_t forEachLine(std::string_view text, const std::function<bool(std::string_view line)>& visit);
+// The lines of forEachLine as a list.
+std::vector<Text> splitLines(std::string_view text);
+
 // Replaces every occurrence (left to right, not overlapping, never starting on a trail byte).
 Text replaceAll(std::string_view text, std::string_view from, std::string_view to,
                 Case cs = Case::Exact);

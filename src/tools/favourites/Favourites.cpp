@@ -13,14 +13,6 @@ using platform::gbk;
 
 namespace {
 
-// The file's bytes; an empty text for a missing file; nothing when a file stands there but
-// cannot be read (so it must not be replaced from nothing).
-std::optional<Text> readForChange(const Text& path) {
-    if (auto bytes = platform::readFileBytes(path)) return std::move(*bytes);
-    if (platform::fileExists(path)) return std::nullopt;
-    return Text();
-}
-
 bool endsWithLineEnd(std::string_view text) { return text.size() >= 2 && text.substr(text.size() - 2) == "\r\n"; }
 
 }  // namespace
@@ -59,45 +51,48 @@ Text favouritesFilePath(const Text& workDirectory, std::string_view suffix, std:
 std::vector<Text> readFavouriteLines(const Text& path) {
     const auto bytes = platform::readFileBytes(path);
     if (!bytes) return {};
-    return platform::splitText(*bytes, "\r\n");
+    return platform::splitLines(*bytes);
 }
 
 FavouriteAddition addFavourite(const Text& path, std::string_view name) {
-    FavouriteAddition result;
-    const std::optional<Text> old = readForChange(path);
-    const Text text = old.value_or(Text());
     bool present = false;
-    platform::forEachPiece(text, "\r\n", [&](std::string_view line) {
-        present = line == name;
-        return !present;
-    });
-    if (present) {
-        result.written = true;
-        return result;
-    }
-    result.added = true;
-    if (!old) return result;  // the list stands there but cannot be read: keep it as it is
-    Text next = text;
-    if (!next.empty() && !endsWithLineEnd(next)) next += "\r\n";
-    next.append(name);
-    next += "\r\n";
-    result.written = platform::replaceFileAtomically(path, next);
+    const bool replaced = platform::changeFileAtomically(
+        path, platform::kNoFileSizeLimit, [&](platform::FoundFile& found) -> std::optional<std::string> {
+            // A list that stands there but cannot be read is kept as it is (its names would be
+            // lost); the name counts as not present.
+            if (found.exists && !found.readable) return std::nullopt;
+            Text& text = found.bytes;
+            platform::forEachLine(text, [&](std::string_view line) {
+                present = line == name;
+                return !present;
+            });
+            if (present) return std::nullopt;
+            if (!text.empty() && !endsWithLineEnd(text)) text += "\r\n";
+            text.append(name);
+            text += "\r\n";
+            return std::move(text);
+        });
+    FavouriteAddition result;
+    result.added = !present;
+    result.written = present || replaced;
     return result;
 }
 
 bool removeFavourite(const Text& path, std::string_view name) {
-    const std::optional<Text> old = readForChange(path);
-    if (!old) return false;
-    Text next;
-    next.reserve(old->size());
-    platform::forEachPiece(*old, "\r\n", [&](std::string_view line) {
-        if (line != name) {
-            next.append(line);
-            next += "\r\n";
-        }
-        return true;
-    });
-    return platform::replaceFileAtomically(path, next);
+    return platform::changeFileAtomically(
+        path, platform::kNoFileSizeLimit, [&](platform::FoundFile& found) -> std::optional<std::string> {
+            if (found.exists && !found.readable) return std::nullopt;
+            Text next;
+            next.reserve(found.bytes.size());
+            platform::forEachLine(found.bytes, [&](std::string_view line) {
+                if (line != name) {
+                    next.append(line);
+                    next += "\r\n";
+                }
+                return true;
+            });
+            return next;
+        });
 }
 
 bool clearFavourites(const Text& path) { return platform::replaceFileAtomically(path, {}); }

@@ -3,9 +3,12 @@
 // region in the work directory, one name + CR LF a line, in the order they were added.
 //
 // Every change reads the file whole and replaces it whole, atomically (a temporary file
-// beside it, then a rename), so a crash leaves the old list or the new one, never a mix. A
-// missing file is an empty list; a file that exists but cannot be read is never replaced by
-// an add or a remove (its names would be lost), only by an explicit clear.
+// beside it, then a rename), so a crash leaves the old list or the new one, never a mix. The
+// read and the replacement are one step under the folder's lock
+// (platform::changeFileAtomically), so changes from several threads or several processes of
+// the program at once all land, one after the other. A missing file is an empty list; a file
+// that exists but cannot be read is never replaced by an add or a remove (its names would be
+// lost), only by an explicit clear.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -34,7 +37,8 @@ Text favouritesFilePath(const Text& workDirectory, std::string_view suffix, std:
 Text favouritesFileNamePart(std::string_view text);
 
 // The lines of the file (split at CR LF; an empty file has none, nothing follows a final
-// CR LF, an empty line between two line ends is a line). Missing or unreadable: none.
+// CR LF, an empty line between two line ends is a line; a line end always ends a line, even
+// after a lone lead byte: platform::forEachLine). Missing or unreadable: none.
 std::vector<Text> readFavouriteLines(const Text& path);
 
 struct FavouriteAddition {
