@@ -494,7 +494,7 @@ std::string registryReply(const std::vector<RegistryMatch>& matches) {
 }
 
 bool serveRegistryQuery(Registry* registry, const httplib::Request& req, httplib::Response& res) {
-    if (req.path != "/P20111229/companyname_gs/list.asp") return false;
+    if (!sameIgnoringAsciiCase(req.path, "/P20111229/companyname_gs/list.asp")) return false;
     std::string reply;
     if (registry) reply = registryReply(registry->find(req.get_param_value("key")));
     res.status = 200;

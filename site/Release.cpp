@@ -77,7 +77,7 @@ std::string announcedUpdateInformation(const std::string& yelto, const std::stri
 bool serveRelease(const ReleaseAnnouncement& announcement, int rootFolder, const std::string& siteAddress,
                   const httplib::Request& req, httplib::Response& res) {
     if (announcement.version.empty()) return false;
-    if (req.path == "/ver/yelto.txt") {
+    if (sameIgnoringAsciiCase(req.path, "/ver/yelto.txt")) {
         auto file = openUnderRoot(rootFolder, "/ver/yelto.txt");
         auto bytes = file ? readOpened(*file) : std::nullopt;
         res.status = 200;
@@ -87,7 +87,8 @@ bool serveRelease(const ReleaseAnnouncement& announcement, int rootFolder, const
         return true;
     }
     constexpr std::string_view kPrefix = "/ver/release/";
-    if (req.path.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+    if (req.path.size() < kPrefix.size() || !sameIgnoringAsciiCase(std::string_view(req.path).substr(0, kPrefix.size()), kPrefix))
+        return false;
     FileHandle releaseFolder = openRootFolder(announcement.releaseDir);
     auto file = openUnderRoot(releaseFolder.get(), std::string_view(req.path).substr(kPrefix.size() - 1));
     auto bytes = file ? readOpened(*file) : std::nullopt;

@@ -51,9 +51,19 @@ void forEachHeaderLine(std::string_view head, F&& f) {
         std::size_t end = head.find('\n', start);
         if (end == std::string_view::npos) end = head.size() - 1;
         std::string_view line = head.substr(start, end + 1 - start);
-        if (line != "\r\n") f(line);
+        if (line != "\r\n" && line != "\n") f(line);
         start = end + 1;
     }
+}
+
+// The end of a head: just past the first empty line (CR LF or a bare LF) after the request
+// line that ends at `firstLineEnd`, or npos while it has not arrived.
+std::size_t headEndOf(std::string_view received, std::size_t firstLineEnd) {
+    for (std::size_t at = firstLineEnd; at != std::string_view::npos; at = received.find('\n', at + 1)) {
+        if (at + 1 < received.size() && received[at + 1] == '\n') return at + 2;
+        if (at + 2 < received.size() && received[at + 1] == '\r' && received[at + 2] == '\n') return at + 3;
+    }
+    return std::string_view::npos;
 }
 
 std::string peerOf(int socket) {
@@ -87,27 +97,15 @@ void addressOf(int socket, bool local, std::string& ip, int& port) {
     ip = text;
 }
 
-// Waits until the socket can take bytes, at most until the deadline.
-bool waitWritable(int socket, Clock::time_point deadline) {
-    for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
-        pollfd p{socket, POLLOUT, 0};
-        int r = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000)));
-        if (r > 0) return (p.revents & (POLLERR | POLLHUP | POLLNVAL)) == 0 || (p.revents & POLLOUT);
-        if (r < 0 && errno != EINTR) return false;
-    }
-}
-
-// The stream a worker hands to the library: the request's bytes as received (the socket is
-// never read here), and writes to the socket that give up at the response deadline.
+// The stream a worker hands to the library: the request's bytes as received, and a reply
+// collected in memory for the read thread to send (the socket is only asked for its
+// addresses here).
 class ReceivedRequestStream : public httplib::Stream {
 public:
-    ReceivedRequestStream(int socket, std::string request, Clock::time_point writeDeadline)
-        : socket_(socket), request_(std::move(request)), writeDeadline_(writeDeadline) {}
+    ReceivedRequestStream(int socket, std::string request) : socket_(socket), request_(std::move(request)) {}
 
     bool is_readable() const override { return position_ < request_.size(); }
-    bool is_writable() const override { return waitWritable(socket_, writeDeadline_); }
+    bool is_writable() const override { return true; }
     ssize_t read(char* ptr, size_t size) override {
         std::size_t n = std::min(size, request_.size() - position_);
         std::copy_n(request_.data() + position_, n, ptr);
@@ -115,22 +113,20 @@ public:
         return static_cast<ssize_t>(n);
     }
     ssize_t write(const char* ptr, size_t size) override {
-        for (;;) {
-            if (!waitWritable(socket_, writeDeadline_)) return -1;
-            ssize_t n = ::send(socket_, ptr, size, MSG_NOSIGNAL);
-            if (n >= 0) return n;
-            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
-        }
+        reply_.append(ptr, size);
+        return static_cast<ssize_t>(size);
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(socket_, false, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(socket_, true, ip, port); }
     socket_t socket() const override { return socket_; }
 
+    std::string takeReply() { return std::move(reply_); }
+
 private:
     int socket_;
     std::string request_;
     std::size_t position_ = 0;
-    Clock::time_point writeDeadline_;
+    std::string reply_;
 };
 
 const char* reasonOf(int status) {
@@ -145,19 +141,15 @@ const char* reasonOf(int status) {
     }
 }
 
-constexpr std::size_t kMaxConnections = 512;
-
 }  // namespace
 
 HeadCheck checkRequestHead(std::string_view received, const FrontLimits& limits) {
     HeadCheck check;
     std::size_t firstLineEnd = received.find('\n');
     std::size_t headEnd = std::string_view::npos;
-    // The library ends a head at the first line that is just CR LF after the request line.
-    if (firstLineEnd != std::string_view::npos) {
-        std::size_t blank = received.find("\n\r\n", firstLineEnd);
-        if (blank != std::string_view::npos) headEnd = blank + 3;
-    }
+    // The head ends at the first empty line after the request line; lines may end in a
+    // bare LF, as most HTTP parsers accept.
+    if (firstLineEnd != std::string_view::npos) headEnd = headEndOf(received, firstLineEnd);
     if (std::min(firstLineEnd, received.size()) > limits.maxRequestLineBytes) {
         check.verdict = HeadCheck::Verdict::AddressTooLong;
         return check;
@@ -210,6 +202,16 @@ std::string withoutMultipleRanges(std::string_view head) {
     return out;
 }
 
+std::string withCrLfLineEnds(std::string_view head) {
+    std::string out;
+    out.reserve(head.size() + 16);
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        if (head[i] == '\n' && (i == 0 || head[i - 1] != '\r')) out += '\r';
+        out += head[i];
+    }
+    return out;
+}
+
 RequestFront::RequestFront(FrontLimits limits, Serve serve, Log log)
     : limits_(limits), serve_(std::move(serve)), log_(std::move(log)) {
     epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
@@ -234,39 +236,40 @@ void RequestFront::stop() {
         if (stopping_ && !reader_.joinable()) return;
         stopping_ = true;
     }
-    std::uint64_t one = 1;
-    [[maybe_unused]] auto n = ::write(wake_, &one, sizeof one);
+    // The workers finish the requests they hold; the read thread, which owns every
+    // connection, closes them after that.
     workAvailable_.notify_all();
-    if (reader_.joinable()) reader_.join();
     for (auto& w : workers_)
         if (w.joinable()) w.join();
+    {
+        std::lock_guard lock(mutex_);
+        readerStopping_ = true;
+    }
+    wake();
+    if (reader_.joinable()) reader_.join();
     std::lock_guard lock(mutex_);
-    for (auto& c : incoming_) ::close(c.socket);
+    for (int socket : incoming_) ::close(socket);
     incoming_.clear();
-    for (auto& j : jobs_) ::close(j.connection.socket);
     jobs_.clear();
+    finished_.clear();
+}
+
+void RequestFront::wake() {
+    std::uint64_t one = 1;
+    [[maybe_unused]] auto n = ::write(wake_, &one, sizeof one);
 }
 
 void RequestFront::adopt(int socket) {
-    Connection c;
-    c.socket = socket;
-    c.requestsLeft = limits_.maxRequestsPerConnection;
-    c.deadline = Clock::now() + limits_.requestTime;
-    enqueueNew(std::move(c));
-}
-
-void RequestFront::enqueueNew(Connection c) {
-    ::fcntl(c.socket, F_SETFL, ::fcntl(c.socket, F_GETFL) | O_NONBLOCK);
+    ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
     {
         std::lock_guard lock(mutex_);
         if (stopping_) {
-            ::close(c.socket);
+            ::close(socket);
             return;
         }
-        incoming_.push_back(std::move(c));
+        incoming_.push_back(socket);
     }
-    std::uint64_t one = 1;
-    [[maybe_unused]] auto n = ::write(wake_, &one, sizeof one);
+    wake();
 }
 
 void RequestFront::closeConnection(Connection& c) {
@@ -274,6 +277,8 @@ void RequestFront::closeConnection(Connection& c) {
     ::shutdown(c.socket, SHUT_RDWR);
     ::close(c.socket);
     c.socket = -1;
+    bufferedReplyBytes_ -= c.reply.size();
+    std::string().swap(c.reply);
 }
 
 void RequestFront::refuse(Connection& c, int status) {
@@ -290,9 +295,45 @@ void RequestFront::refuse(Connection& c, int status) {
     closeConnection(c);
 }
 
+// A new connection. At the bound, the connection that has gone longest without a complete
+// request makes room (a connection being answered is never closed for a new one).
+void RequestFront::admit(int socket, Clock::time_point now) {
+    Connection c;
+    c.socket = socket;
+    if (open_.size() >= limits_.maxConnections) {
+        auto oldest = open_.end();
+        for (auto it = open_.begin(); it != open_.end(); ++it)
+            if (it->second.state == State::Reading &&
+                (oldest == open_.end() || it->second.waitingSince < oldest->second.waitingSince))
+                oldest = it;
+        if (oldest == open_.end()) {
+            refuse(c, 503);
+            return;
+        }
+        if (oldest->second.started)
+            refuse(oldest->second, 408);
+        else
+            closeConnection(oldest->second);
+        open_.erase(oldest);
+    }
+    epoll_event e{};
+    e.events = EPOLLIN | EPOLLRDHUP;
+    e.data.fd = socket;
+    if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &e) != 0) {
+        ::close(socket);
+        return;
+    }
+    c.serial = ++nextSerial_;
+    c.requestsLeft = limits_.maxRequestsPerConnection;
+    c.deadline = now + limits_.firstByteTime;
+    c.waitingSince = now;
+    auto [it, inserted] = open_.emplace(socket, std::move(c));
+    // Its request may be here already.
+    if (!onReadable(it->second)) open_.erase(it);
+}
+
 // Reads what arrived and decides: wait, refuse, or hand the complete request to a worker.
-// `done` is set when the connection left the read thread (closed or handed on).
-void RequestFront::onReadable(Connection& c, bool& done) {
+bool RequestFront::onReadable(Connection& c) {
     const std::size_t cap = limits_.maxHeadBytes + limits_.maxBodyBytes + 1;
     char buffer[16384];
     bool ended = false;  // the client closed its side: nothing more will come
@@ -308,13 +349,9 @@ void RequestFront::onReadable(Connection& c, bool& done) {
         ended = true;
         break;
     }
-    auto end = [&] {
-        closeConnection(c);
-        done = true;
-    };
     if (c.received.empty()) {
-        if (ended) end();
-        return;
+        if (ended) closeConnection(c);
+        return !ended;
     }
     if (ended) c.requestsLeft = 1;  // a request complete before the end is still answered
     if (!c.started) {
@@ -324,69 +361,123 @@ void RequestFront::onReadable(Connection& c, bool& done) {
     HeadCheck check = checkRequestHead(c.received, limits_);
     switch (check.verdict) {
     case HeadCheck::Verdict::Incomplete:
-        if (ended) end();
-        return;
-    case HeadCheck::Verdict::AddressTooLong: refuse(c, 414); done = true; return;
-    case HeadCheck::Verdict::TooLarge: refuse(c, 431); done = true; return;
-    case HeadCheck::Verdict::BodyTooLarge: refuse(c, 413); done = true; return;
-    case HeadCheck::Verdict::UnsupportedBody: refuse(c, 501); done = true; return;
+        if (ended) closeConnection(c);
+        return !ended;
+    case HeadCheck::Verdict::AddressTooLong: refuse(c, 414); return false;
+    case HeadCheck::Verdict::TooLarge: refuse(c, 431); return false;
+    case HeadCheck::Verdict::BodyTooLarge: refuse(c, 413); return false;
+    case HeadCheck::Verdict::UnsupportedBody: refuse(c, 501); return false;
     case HeadCheck::Verdict::Complete: break;
     }
-    const std::size_t need = check.headLength + check.bodyLength;
-    if (c.received.size() < need) {
-        if (ended) end();
-        return;
+    if (c.received.size() < check.headLength + check.bodyLength) {
+        if (ended) closeConnection(c);
+        return !ended;
     }
+    return handOn(c, check.headLength, check.bodyLength);
+}
+
+// A complete request goes to a worker, unless too many wait already or the replies not yet
+// taken hold too much.
+bool RequestFront::handOn(Connection& c, std::size_t headLength, std::size_t bodyLength) {
     Job job;
-    job.request = withoutMultipleRanges(std::string_view(c.received).substr(0, check.headLength));
-    job.request.append(c.received, check.headLength, check.bodyLength);
-    c.received.erase(0, need);
-    ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c.socket, nullptr);
-    job.connection = std::move(c);
+    job.socket = c.socket;
+    job.serial = c.serial;
+    job.last = c.requestsLeft <= 1;
+    job.request = withoutMultipleRanges(withCrLfLineEnds(std::string_view(c.received).substr(0, headLength)));
+    job.request.append(c.received, headLength, bodyLength);
+    c.received.erase(0, headLength + bodyLength);
     {
         std::lock_guard lock(mutex_);
+        if (jobs_.size() >= limits_.maxQueuedRequests || bufferedReplyBytes_ >= limits_.maxBufferedReplyBytes) {
+            refuse(c, 503);
+            return false;
+        }
         jobs_.push_back(std::move(job));
     }
     workAvailable_.notify_one();
-    done = true;
+    // Nothing more is read from it until its reply has gone.
+    ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c.socket, nullptr);
+    c.state = State::Serving;
+    c.deadline = Clock::time_point::max();
+    c.waitingSince = Clock::now();
+    return true;
+}
+
+bool RequestFront::startReply(Connection& c, Reply reply) {
+    c.state = State::Writing;
+    c.reply = std::move(reply.bytes);
+    c.sent = 0;
+    c.keepOpen = reply.keepOpen;
+    c.deadline = Clock::now() + limits_.responseTime;
+    bufferedReplyBytes_ += c.reply.size();
+    epoll_event e{};
+    e.events = EPOLLOUT;
+    e.data.fd = c.socket;
+    if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, c.socket, &e) != 0) {
+        closeConnection(c);
+        return false;
+    }
+    return sendSome(c);
+}
+
+// Sends what the client takes now; once the reply is gone, the connection reads its next
+// request (perhaps one that is here already) or ends.
+bool RequestFront::sendSome(Connection& c) {
+    while (c.sent < c.reply.size()) {
+        ssize_t n = ::send(c.socket, c.reply.data() + c.sent, c.reply.size() - c.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            c.sent += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        closeConnection(c);
+        return false;
+    }
+    bufferedReplyBytes_ -= c.reply.size();
+    std::string().swap(c.reply);
+    c.sent = 0;
+    if (!c.keepOpen) {
+        closeConnection(c);
+        return false;
+    }
+    --c.requestsLeft;
+    c.state = State::Reading;
+    c.started = false;
+    c.deadline = Clock::now() + limits_.idleTime;
+    epoll_event e{};
+    e.events = EPOLLIN | EPOLLRDHUP;
+    e.data.fd = c.socket;
+    if (::epoll_ctl(epoll_, EPOLL_CTL_MOD, c.socket, &e) != 0) {
+        closeConnection(c);
+        return false;
+    }
+    return onReadable(c);
 }
 
 void RequestFront::readLoop() {
     epoll_event events[64];
     for (;;) {
-        std::deque<Connection> arrived;
+        std::deque<int> arrived;
+        std::deque<Reply> replies;
         {
             std::lock_guard lock(mutex_);
-            if (stopping_) break;
+            if (readerStopping_) break;
             arrived.swap(incoming_);
+            replies.swap(finished_);
         }
-        const auto now = Clock::now();
-        for (Connection& c : arrived) {
-            if (open_.size() >= kMaxConnections) {
-                refuse(c, 503);
-                continue;
-            }
-            epoll_event e{};
-            e.events = EPOLLIN | EPOLLRDHUP;
-            e.data.fd = c.socket;
-            if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, c.socket, &e) != 0) {
-                ::close(c.socket);
-                continue;
-            }
-            // A connection handed back after a request: its next one may already be here.
-            c.started = false;
-            if (!c.received.empty()) c.deadline = now + limits_.requestTime;
-            int fd = c.socket;
-            auto [it, inserted] = open_.emplace(fd, std::move(c));
-            if (!it->second.received.empty()) {
-                bool done = false;
-                onReadable(it->second, done);
-                if (done) open_.erase(it);
-            }
+        for (Reply& r : replies) {
+            auto it = open_.find(r.socket);
+            if (it == open_.end() || it->second.serial != r.serial || it->second.state != State::Serving) continue;
+            if (!startReply(it->second, std::move(r))) open_.erase(it);
         }
+        for (int socket : arrived) admit(socket, Clock::now());
+
         auto wait = std::chrono::milliseconds(1000);
+        const auto now = Clock::now();
         for (const auto& [fd, c] : open_)
-            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(c.deadline - Clock::now()));
+            if (c.state != State::Serving)
+                wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(c.deadline - now));
         int n = ::epoll_wait(epoll_, events, 64, static_cast<int>(std::max<long long>(wait.count(), 0) + 1));
         for (int i = 0; i < n; ++i) {
             int fd = events[i].data.fd;
@@ -397,22 +488,27 @@ void RequestFront::readLoop() {
             }
             auto it = open_.find(fd);
             if (it == open_.end()) continue;
-            bool done = false;
-            onReadable(it->second, done);
-            if (done) open_.erase(it);
+            Connection& c = it->second;
+            bool open = true;
+            if (c.state == State::Reading)
+                open = onReadable(c);
+            else if (c.state == State::Writing)
+                open = sendSome(c);
+            if (!open) open_.erase(it);
         }
         const auto after = Clock::now();
         for (auto it = open_.begin(); it != open_.end();) {
-            if (after < it->second.deadline) {
+            Connection& c = it->second;
+            if (c.state == State::Serving || after < c.deadline) {
                 ++it;
                 continue;
             }
-            // A request that did not arrive in time is answered 408; an idle connection
-            // between requests simply ends.
-            if (it->second.started)
-                refuse(it->second, 408);
+            // A request that did not arrive in time is answered 408; an idle connection or
+            // a reply the client did not take in time simply ends.
+            if (c.state == State::Reading && c.started)
+                refuse(c, 408);
             else
-                closeConnection(it->second);
+                closeConnection(c);
             it = open_.erase(it);
         }
     }
@@ -426,24 +522,23 @@ void RequestFront::workLoop() {
         {
             std::unique_lock lock(mutex_);
             workAvailable_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;  // stopping
+            if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        Connection& c = job.connection;
-        const bool last = c.requestsLeft <= 1;
         bool closed = false;
-        ReceivedRequestStream stream(c.socket, std::move(job.request), Clock::now() + limits_.responseTime);
-        bool ok = serve_(stream, last, closed);
-        if (ok && !closed && !last) {
-            --c.requestsLeft;
-            c.started = false;
-            c.deadline = Clock::now() + limits_.idleTime;
-            enqueueNew(std::move(c));
-        } else {
-            ::shutdown(c.socket, SHUT_RDWR);
-            ::close(c.socket);
+        ReceivedRequestStream stream(job.socket, std::move(job.request));
+        bool ok = serve_(stream, job.last, closed);
+        Reply reply;
+        reply.socket = job.socket;
+        reply.serial = job.serial;
+        reply.bytes = stream.takeReply();
+        reply.keepOpen = ok && !closed && !job.last;
+        {
+            std::lock_guard lock(mutex_);
+            finished_.push_back(std::move(reply));
         }
+        wake();
     }
 }
 

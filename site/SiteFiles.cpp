@@ -21,14 +21,6 @@ void FileHandle::reset() {
     fd_ = -1;
 }
 
-FileHandle openRootFolder(const std::filesystem::path& root) {
-    return FileHandle(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
-namespace {
-
-// ASCII letters compared without case, every other byte exactly, byte by byte: file names
-// are UTF-8 on disk, not GBK, so the character steps of the text rules do not apply.
 bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -41,6 +33,12 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+FileHandle openRootFolder(const std::filesystem::path& root) {
+    return FileHandle(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+namespace {
 
 // The name in the folder that matches the component: the component itself when it stands
 // there, else the first (in byte order) that matches ignoring ASCII case.

@@ -62,6 +62,10 @@ struct OpenedFile {
 // "//etc/passwd" is root/etc/passwd.
 std::optional<OpenedFile> openUnderRoot(int rootFolder, std::string_view requestPath);
 
+// ASCII letters compared without case, every other byte exactly, byte by byte (how the
+// site compares the paths it answers itself, as it compares file names).
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // Content-Type by the file's suffix; the site's texts and pages are GBK.
 std::string contentTypeFor(std::string_view fileName);
 

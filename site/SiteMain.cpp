@@ -214,7 +214,7 @@ public:
         }
         if (serveRelease(announcement_, root_, address_, req, res)) return httplib::Server::HandlerResponse::Handled;
         if (serveRegistryQuery(registry_, req, res)) return httplib::Server::HandlerResponse::Handled;
-        if (req.path == std::string("/") + kSitePath + std::string(tavimere::frame::kGenerationDataPath)) {
+        if (sameIgnoringAsciiCase(req.path, std::string("/") + kSitePath + std::string(tavimere::frame::kGenerationDataPath))) {
             std::string problem;
             if (auto reply = generationReply(root_, problem)) {
                 res.status = 200;

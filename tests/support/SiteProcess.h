@@ -25,6 +25,8 @@ public:
     // "http://127.0.0.1:PORT/"
     const std::string& address() const { return address_; }
     int port() const { return port_; }
+    // The site's process id (for what /proc says of it).
+    pid_t pid() const { return pid_; }
     // The site's standard error (its request log).
     const std::string& logPath() const { return logPath_; }
     std::string log() const;

@@ -1,6 +1,7 @@
 // The stand-in site (tavimere-site) from the outside: what it serves, what it refuses, and
 // that it keeps serving under malformed requests, long addresses and many clients.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -265,6 +266,55 @@ TEST_F(SiteTest, GenerationDataMissingFromItsRootAnswer404) {
     EXPECT_EQ(responseStatus(get(own.port(), "/P20111229/startdata.asp")), 200);
     test::writeFileBytes((root / "P20111229" / "startdata" / "network.txt").string(), "a/b");
     EXPECT_EQ(responseStatus(get(own.port(), "/P20111229/startdata.asp")), 404);
+}
+
+TEST_F(SiteTest, PathsTheSiteAnswersItselfIgnoreLetterCaseAndLinesMayEndInABareLf) {
+    // The generation data and the registry query answer other letter cases as every file does.
+    const std::string data = get(port(), "/P20111229/startdata.asp");
+    ASSERT_EQ(responseStatus(data), 200);
+    const std::string query = get(port(), "/P20111229/companyname_gs/list.asp?key=x");
+    ASSERT_EQ(responseStatus(query), 200);
+    const std::string file = get(port(), "/P20111229/wnl2/index.html");
+    ASSERT_EQ(responseStatus(file), 200);
+    struct Case {
+        const char* target;
+        const std::string& same;
+    };
+    const Case cases[] = {
+        {"/p20111229/STARTDATA.ASP", data},
+        {"/P20111229/StartData.asp", data},
+        {"/p20111229/CompanyName_GS/List.ASP?key=x", query},
+        {"/P20111229/companyname_gs/LIST.asp?key=x", query},
+        {"/p20111229/WNL2/Index.HTML", file},
+    };
+    for (const Case& c : cases) {
+        const std::string response = get(port(), c.target);
+        EXPECT_EQ(responseStatus(response), 200) << c.target;
+        EXPECT_EQ(responseBody(response), responseBody(c.same)) << c.target;
+    }
+    // Heads whose lines end in a bare LF (all or some of them) are answered at once.
+    const std::string heads[] = {
+        "GET /P20111229/startdata.asp HTTP/1.1\nHost: 127.0.0.1\nConnection: close\n\n",
+        "GET /P20111229/startdata.asp HTTP/1.1\r\nHost: 127.0.0.1\nConnection: close\r\n\n",
+        "GET /P20111229/startdata.asp HTTP/1.1\nHost: 127.0.0.1\r\nConnection: close\n\r\n",
+    };
+    for (const std::string& head : heads) {
+        const std::string response = sendRawRequest(port(), head, 3000);
+        EXPECT_EQ(responseStatus(response), 200) << head;
+        EXPECT_EQ(responseBody(response), responseBody(data)) << head;
+    }
+    // Kept alive: two requests in one go, each line ended by a bare LF, answered in turn.
+    const std::string yelto = responseBody(get(port(), "/ver/yelto.txt"));
+    const std::string pair = "GET /ver/yelto.txt HTTP/1.1\nHost: a\n\nGET /ver/yelto.txt HTTP/1.1\nHost: a\nConnection: close\n\n";
+    int fd = test::connectToLoopback(port());
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::send(fd, pair.data(), pair.size(), MSG_NOSIGNAL), static_cast<ssize_t>(pair.size()));
+    const std::string both = test::receiveFrom(fd, 3000);
+    ::close(fd);
+    const std::size_t second = both.find("HTTP/1.1 200", 1);
+    ASSERT_NE(second, std::string::npos) << both.substr(0, 300);
+    EXPECT_EQ(responseStatus(both), 200);
+    EXPECT_EQ(responseBody(both.substr(second)), yelto);
 }
 
 TEST_F(SiteTest, SurvivesMalformedRequests) {
