@@ -11,7 +11,7 @@ namespace tavimere::site {
 inline std::string pageHead(const std::string& title) {
     static const std::string style =
         "<style>"
-        "body{font-family:\"WenQuanYi Micro Hei\",\"Microsoft YaHei\",SimSun,sans-serif;font-size:15px;"
+        "body{font-family:\"DejaVu Sans\",\"WenQuanYi Micro Hei\",\"Microsoft YaHei\",SimSun,sans-serif;font-size:15px;"
         "color:#222;background:#fff;margin:12px 20px;line-height:1.6}"
         "h1{font-size:22px;color:#1a4f8b;border-bottom:2px solid #1a4f8b;padding-bottom:4px}"
         "h2{font-size:17px;color:#1a4f8b;margin:18px 0 6px}"

@@ -2,10 +2,12 @@
 
 namespace tavimere::ui {
 
+QString latinCompleteFace() { return QStringLiteral("DejaVu Sans"); }
+
 QStringList fontFamiliesWithFallback(const QString& face) {
     QStringList families;
     if (!face.isEmpty()) families << face;
-    for (const QString& f : {QStringLiteral("宋体"), QStringLiteral("SimSun"),
+    for (const QString& f : {QStringLiteral("宋体"), QStringLiteral("SimSun"), latinCompleteFace(),
                              QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")})
         if (!families.contains(f)) families << f;
     return families;

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <memory>
 
@@ -37,6 +38,18 @@ private:
     std::function<bool(const QByteArray&)> handler_;
 };
 
+// The default faces of pages that name none (and of the generic families): DejaVu, whose Latin
+// letters are complete. The CJK face of the system (WenQuanYi Micro Hei) maps the third-tone
+// pinyin letters (U+01CE ...) to empty glyphs, and Chromium does not fall back from a face
+// that maps a letter, so those letters would stay blank; Chinese text falls back to the CJK
+// face. Only the browser's own settings change, never the user's font configuration.
+void useLatinCompleteDefaultFonts(QWebEngineSettings* settings) {
+    settings->setFontFamily(QWebEngineSettings::StandardFont, QStringLiteral("DejaVu Sans"));
+    settings->setFontFamily(QWebEngineSettings::SansSerifFont, QStringLiteral("DejaVu Sans"));
+    settings->setFontFamily(QWebEngineSettings::SerifFont, QStringLiteral("DejaVu Serif"));
+    settings->setFontFamily(QWebEngineSettings::FixedFont, QStringLiteral("DejaVu Sans Mono"));
+}
+
 class WebEngineBackend final : public Backend {
 public:
     WebEngineBackend(QWidget* parent, BackendEvents events) : events_(std::move(events)) {
@@ -44,6 +57,7 @@ public:
         // Pages are the site's: nothing of them needs to outlive the program on disk.
         profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        useLatinCompleteDefaultFonts(profile->settings());
 
         view_ = new QWebEngineView(parent);
         page_ = new HookedPage(profile, view_, events_.navigationRequested);
