@@ -1,7 +1,10 @@
 // A name-list page of 25 names built and written as "namelist.htm" (the work of one page
 // build; the target is well under 5 ms), page 1 of 100,000 names (only the count of the
-// others is taken), and the favourites export of 1,000 names.
+// others is taken), the favourites export of 1,000 names, and the favourites page of a list
+// of 100,000 and 1,000,000 names read from its file (the worker's whole build; the counter
+// "peak_rss_mb" is the process's peak resident memory, "file_mb" the list's size).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,10 +69,25 @@ void BM_FavouritesExport(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tools::buildFavouritesExport(lines, true));
 }
 
+void BM_FavouritesPageOfAFile(benchmark::State& state) {
+    const platform::Text path = scratchFolder() + "favourites.txt";
+    const platform::Text list = bodies(static_cast<int>(state.range(0)));
+    platform::writeFileBytes(path, list);
+    for (auto _ : state) {
+        const auto bytes = platform::readFileBytes(path);
+        benchmark::DoNotOptimize(tools::buildFavouritesPage(*bytes));
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["file_mb"] = static_cast<double>(list.size()) / (1024.0 * 1024.0);
+}
+
 }  // namespace
 
 BENCHMARK(BM_NamePageBuiltAndWritten)->Arg(50)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NamePageBuiltOnly)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NamePageOneOfMany)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FavouritesExport)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FavouritesPageOfAFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

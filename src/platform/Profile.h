@@ -8,8 +8,7 @@
 // - a write replaces the whole file atomically, the read of the old file and the replacement
 //   one step for every thread and every process of the program (the folder's lock of
 //   changeFileAtomically), so two processes saving at once lose nothing; lines end with
-//   CR LF; bytes are kept as they
-//   are (GBK).
+//   CR LF; bytes are kept as they are (GBK).
 // A missing, empty, binary or malformed file reads as "all defaults" and never fails. So does
 // a file larger than kProfileFileLimit (16 MiB), which is then never rewritten either.
 // A key that stands more than once in its section reads the first; removing it removes all.

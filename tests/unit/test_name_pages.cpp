@@ -306,7 +306,10 @@ TEST_F(NamePages, LargeListShowsPageOneWithTheCountOfAll) {
 
 TEST_F(NamePages, FavouritesPageListsEveryLineWithRemoveLinks) {
     const std::vector<Text> lines = {gbk("华宏"), "", gbk("昌华宏")};
-    const Text page = buildFavouritesPage(lines);
+    const auto built = buildFavouritesPage(gbk("华宏\r\n\r\n昌华宏\r\n"));
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->count, 3u);
+    const Text& page = built->html;
     Text rows;
     for (const Text& line : lines) rows += fillNameRow(favouriteRowTemplate(), buildNameAttributeRow(line));
     EXPECT_EQ(page, platform::replaceAll(favouritesPageTemplate(), gbk("表格一行"), rows));
@@ -315,7 +318,40 @@ TEST_F(NamePages, FavouritesPageListsEveryLineWithRemoveLinks) {
     EXPECT_TRUE(platform::containsText(page, gbk("ok.htm?name=\"")));
     EXPECT_TRUE(platform::containsText(page, gbk("总:0</font>")));
 
-    EXPECT_EQ(buildFavouritesPage({}), platform::replaceAll(favouritesPageTemplate(), gbk("表格一行"), ""));
+    const auto empty = buildFavouritesPage("");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->count, 0u);
+    EXPECT_EQ(empty->html, platform::replaceAll(favouritesPageTemplate(), gbk("表格一行"), ""));
+}
+
+// A list longer than a page holds: the first names in order, then one row naming how many
+// more there are; the count is that of every line. At the bound exactly there is no note.
+TEST_F(NamePages, FavouritesPageListsTheFirstNamesAndNamesTheRest) {
+    const struct {
+        std::size_t lines;
+        std::size_t rows;
+        bool note;
+    } cases[] = {
+        {kFavouritesPageRows, kFavouritesPageRows, false},
+        {kFavouritesPageRows + 1, kFavouritesPageRows, true},
+        {100000, kFavouritesPageRows, true},
+    };
+    for (const auto& c : cases) {
+        const Text names = numberedNames(c.lines);
+        const auto built = buildFavouritesPage(names);
+        ASSERT_TRUE(built);
+        EXPECT_EQ(built->count, c.lines);
+        EXPECT_EQ(static_cast<std::size_t>(platform::countOccurrences(built->html, "button_prvs.gif")), c.rows);
+        const Text note = favouritesNotListedNote(kFavouritesPageRows, c.lines - kFavouritesPageRows);
+        EXPECT_EQ(platform::containsText(built->html, note), c.note) << c.lines;
+        // The last listed name is the bound's, in file order.
+        const auto all = platform::splitLines(names);
+        const Text last = fillNameRow(favouriteRowTemplate(), buildNameAttributeRow(all[kFavouritesPageRows - 1]));
+        EXPECT_TRUE(platform::containsText(built->html, last));
+    }
+    EXPECT_EQ(favouritesNotListedNote(5000, 7), gbk("只列出前 5000 个名字，另有 7 个未列出（“导出”可得全部名字）"));
+    // A stop request ends the build without a page.
+    EXPECT_FALSE(buildFavouritesPage(numberedNames(2000), [] { return true; }));
 }
 
 TEST_F(NamePages, FavouritesCaptions) {

@@ -1,7 +1,8 @@
 // The name-list window and the favourites window with real browser views: the pages of the
 // current names, paging and jumping (also while a build runs), the add link clicked in the
-// page, the dictionary link, the favourites tab with its remove link, "清空" and "导出", the
-// print preview, and closing during a build.
+// page, the dictionary link, the favourites tab with its remove link, "清空" and "导出", a
+// list of a million favourites built while the window keeps answering, the print preview, and
+// closing during a build.
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <filesystem>
 
@@ -304,7 +306,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tools::readFavouriteLines(favouritesFile()).size(), std::size_t(2), 10000);
 
         w->tabs()->setCurrentIndex(1);
-        QCOMPARE(w->windowTitle(), qs("自选列表 (个数 2)"));
+        // The page is built on a worker; the caption follows when it is shown.
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), qs("自选列表 (个数 2)"), 20000);
         QCOMPARE(frame::globals().favouritesCount, 2);
         QVERIFY(showsFile(w->favouritesView(), "namelist2.htm"));
         QCOMPARE(rowCount(w->favouritesView()), 2);
@@ -315,7 +318,7 @@ private slots:
         // The remove link of the first row: no question, the page and the caption follow.
         clickNameLink(w->favouritesView(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(fileBytes(favouritesFile()), numberedName(3) + "\r\n", 10000);
-        QCOMPARE(w->windowTitle(), qs("自选列表 (个数 1)"));
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), qs("自选列表 (个数 1)"), 10000);
         QVERIFY(showsFile(w->favouritesView(), "namelist2.htm"));
         QTRY_COMPARE_WITH_TIMEOUT(rowCount(w->favouritesView()), 1, 10000);
         QVERIFY(messages.empty());
@@ -339,8 +342,8 @@ private slots:
             return ui::MessageAnswer::Yes;
         });
         QTest::mouseClick(w->findChild<QPushButton*>(qs("按钮5")), Qt::LeftButton);
-        QCOMPARE(fileBytes(favouritesFile()), Text());
-        QCOMPARE(w->windowTitle(), qs("自选列表 (个数 0)"));
+        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(favouritesFile()), Text(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), qs("自选列表 (个数 0)"), 10000);
         QCOMPARE(frame::globals().favouritesCount, 0);
 
         // Back on tab 0 the caption of the last page build returns.
@@ -500,7 +503,7 @@ private slots:
 
         clickNameLink(f->favouritesView(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(fileBytes(favouritesFile()), gbk("昌华宏\r\n华宏昌\r\n"), 10000);
-        QCOMPARE(f->windowTitle(), qs("自选列表 (个数 2)"));
+        QTRY_COMPARE_WITH_TIMEOUT(f->windowTitle(), qs("自选列表 (个数 2)"), 10000);
 
         QTest::mouseClick(f->button("按钮2"), Qt::LeftButton);
         QCOMPARE(fileBytes(workDirectory() + gbk("导出列表.txt")),
@@ -512,10 +515,63 @@ private slots:
         QVERIFY(QApplication::activeModalWidget() == nullptr);
 
         QTest::mouseClick(f->button("按钮5"), Qt::LeftButton);
-        QCOMPARE(fileBytes(favouritesFile()), Text());
-        QCOMPARE(f->windowTitle(),
-                 qs("自选列表 (点主界面上 生成 -> 查看各名称属性,可以选择看中的公司名称加入自选列表)"));
+        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(favouritesFile()), Text(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f->windowTitle(),
+                                  qs("自选列表 (点主界面上 生成 -> 查看各名称属性,可以选择看中的公司名称加入自选列表)"), 10000);
         QCOMPARE(tools::openFavouritesWindow(*window), f);
+    }
+
+    // A list of a million names: the window keeps answering while its page is built (a timer
+    // of the window thread keeps its beat), requests made meanwhile make one more build whose
+    // page is the one shown, and the page lists the first names with a note of the rest.
+    void aMillionFavouritesNeverHoldUpTheWindow() {
+        openWindow();
+        fillInForm();
+        tools::useWorkDirectory(workDirectory());
+        constexpr std::size_t kNames = 1000000;
+        {
+            // n + "华" per name: distinct, quick to write.
+            Text list;
+            list.reserve(kNames * 12);
+            const Text hua = gbk("华");
+            for (std::size_t i = 0; i < kNames; ++i) list += "n" + std::to_string(i) + hua + "\r\n";
+            QVERIFY(platform::writeFileBytes(favouritesFile(), list));
+        }
+        QElapsedTimer clock;
+        qint64 last = 0, longestGap = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, this, [&] {
+            const qint64 now = clock.elapsed();
+            longestGap = std::max(longestGap, now - last);
+            last = now;
+        });
+        clock.start();
+        beat.start(10);
+        FavouritesWindow* f = tools::openFavouritesWindow(*window);
+        tools::FavouritesPanel* panel = f->favouritesPanel();
+        QVERIFY(panel->buildRunning());
+        QSignalSpy shown(panel, &tools::FavouritesPanel::pageShown);
+        panel->build();
+        panel->build();
+        QVERIFY(tavimere::test::waitFor([&] { return !panel->buildRunning(); }, 120000));
+        QVERIFY(showsFile(f->favouritesView(), "namelist2.htm"));
+        beat.stop();
+        qInfo("longest gap of the window thread's timer: %lld ms", static_cast<long long>(longestGap));
+        QVERIFY2(longestGap < 1000, qPrintable(QString("the window thread stood still for %1 ms").arg(longestGap)));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).value<std::size_t>(), kNames);
+        QCOMPARE(f->windowTitle(), qs("自选列表 (个数 1000000)"));
+        QCOMPARE(rowCount(f->favouritesView()), static_cast<int>(tools::kFavouritesPageRows));
+        QVERIFY(pageText(f->favouritesView())
+                    .contains(ui::toQString(tools::favouritesNotListedNote(tools::kFavouritesPageRows,
+                                                                           kNames - tools::kFavouritesPageRows))));
+
+        // The remove link works on the list the same way, off the window thread.
+        clickNameLink(f->favouritesView(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(f->windowTitle(), qs("自选列表 (个数 999999)"), 60000);
+        const auto lines = tools::readFavouriteLines(favouritesFile());
+        QCOMPARE(lines.size(), kNames - 1);
+        QCOMPARE(lines.front(), Text("n1") + gbk("华"));
     }
 
     void favouritesWindowKeepsItsFileWhenTheFormChanges() {

@@ -165,10 +165,35 @@ NameListPage buildNameListPage(std::string_view nameBodies, int page) {
 
 // --- the favourites pages --------------------------------------------------------------------
 
-Text buildFavouritesPage(const std::vector<Text>& lines) {
+std::optional<FavouritesPage> buildFavouritesPage(std::string_view listText, const std::function<bool()>& cancelled) {
+    FavouritesPage page;
     Text rows;
-    for (const Text& line : lines) rows += fillNameRow(favouriteRowTemplate(), buildNameAttributeRow(line));
-    return platform::replaceAll(favouritesPageTemplate(), rowsPlaceholder(), rows);
+    bool stopped = false;
+    const std::size_t listed = platform::forEachLine(listText, [&](std::string_view line) {
+        if (cancelled && page.count % 256 == 255 && cancelled()) {
+            stopped = true;
+            return false;
+        }
+        rows += fillNameRow(favouriteRowTemplate(), buildNameAttributeRow(line));
+        return ++page.count < kFavouritesPageRows;
+    });
+    if (stopped) return std::nullopt;
+    page.count = listed;
+    if (listed == kFavouritesPageRows) {
+        // Counting the rest needs no lookups.
+        page.count = platform::forEachLine(listText, [](std::string_view) { return true; });
+        if (page.count > listed)
+            rows += "\t<tr>\n\t\t<td colspan=\"6\"><font color=\"#808080\">" +
+                    favouritesNotListedNote(listed, page.count - listed) + "</font></td>\n\t</tr>\n";
+    }
+    if (cancelled && cancelled()) return std::nullopt;
+    page.html = platform::replaceAll(favouritesPageTemplate(), rowsPlaceholder(), rows);
+    return page;
+}
+
+Text favouritesNotListedNote(std::size_t listed, std::size_t rest) {
+    return gbk("只列出前 ") + decimalText(static_cast<long long>(listed)) + gbk(" 个名字，另有 ") +
+           decimalText(static_cast<long long>(rest)) + gbk(" 个未列出（“导出”可得全部名字）");
 }
 
 Text favouritesTabCaption(std::size_t count) {

@@ -13,6 +13,8 @@
 // page is built on a worker and tested without a window.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -102,8 +104,26 @@ NameListPage buildNameListPage(std::string_view nameBodies, int page);
 
 // --- the favourites pages -------------------------------------------------------------------
 
-// The favourites page: one row per line, in order, on favouritesPageTemplate.
-Text buildFavouritesPage(const std::vector<Text>& lines);
+// The most names a favourites page lists. A longer list would make a page of hundreds of
+// megabytes that no browser shows; its further names are counted and named in a last row,
+// and the export ("导出") still writes every one.
+inline constexpr std::size_t kFavouritesPageRows = 5000;
+
+struct FavouritesPage {
+    std::size_t count = 0;  // lines of the list (all of them)
+    Text html;
+};
+// The favourites page of a list's text (the favourites file's bytes, its lines as
+// platform::forEachLine gives them): one row per line, in order, on favouritesPageTemplate,
+// for the first kFavouritesPageRows lines; when there are more, a last row
+// favouritesNotListedNote(listed, rest). Only the listed names are looked up, the rest is
+// only counted. Nothing when `cancelled` answers true on the way (it is asked every few
+// hundred rows).
+std::optional<FavouritesPage> buildFavouritesPage(std::string_view listText,
+                                                  const std::function<bool()>& cancelled = {});
+// "只列出前 " + listed + " 个名字，另有 " + rest + " 个未列出（“导出”可得全部名字）", as the
+// page's last row.
+Text favouritesNotListedNote(std::size_t listed, std::size_t rest);
 // "自选列表 (个数 " + count + ")".
 Text favouritesTabCaption(std::size_t count);
 // The same, or the hint how names get into the list when it is empty.

@@ -5,6 +5,9 @@
 #include <QWidget>
 
 #include "frame/Globals.h"
+#include "frame/Threads.h"
+#include "platform/Files.h"
+#include "ui/Bridge.h"
 #include "frame/windows/DictionaryWindow.h"
 #include "tools/favourites/Favourites.h"
 #include "tools/favourites/FavouritesExport.h"
@@ -63,26 +66,86 @@ void FavouritesPanel::setFiles(const Text& workDirectory, const Text& favourites
     favouritesPath_ = favouritesPath;
 }
 
-void FavouritesPanel::build() {
-    const std::vector<Text> lines = readFavouriteLines(favouritesPath_);
-    count_ = lines.size();
+namespace {
+
+void applyChanges(const Text& path, const std::vector<FavouritesPanel::Change>& changes) {
+    for (const auto& c : changes) {
+        if (c.clear)
+            clearFavourites(path);
+        else
+            removeFavourite(path, c.name);
+    }
+}
+
+}  // namespace
+
+FavouritesPanel::~FavouritesPanel() {
+    // A running build ends first; its result, posted to this panel, is dropped with it.
+    frame::stopThread(buildThread_);
+    // Changes asked for while it ran are still made, on a thread of their own (the program's
+    // end waits for it).
+    if (!pendingChanges_.empty()) {
+        frame::startThread([path = favouritesPath_, changes = std::move(pendingChanges_)](std::int32_t) {
+            applyChanges(path, changes);
+        });
+    }
+}
+
+void FavouritesPanel::build() { requestBuild({}); }
+
+void FavouritesPanel::requestBuild(std::vector<Change> changes) {
+    for (Change& c : changes) pendingChanges_.push_back(std::move(c));
+    if (buildRunning_) {
+        buildWaiting_ = true;
+        return;
+    }
+    startBuild();
+}
+
+void FavouritesPanel::startBuild() {
+    buildRunning_ = true;
+    buildWaiting_ = false;
+    std::vector<Change> changes = std::move(pendingChanges_);
+    pendingChanges_.clear();
+    const Text path = favouritesPath_;
     const Text page = favouritesPagePath(workDirectory_);
-    writePageFile(page, buildFavouritesPage(lines));
-    view_->load(QUrl::fromLocalFile(ui::toQString(page)));
-    window_->setWindowTitle(ui::toQString(caption_(count_)));
+    frame::startThread(
+        [this, path, page, changes](std::int32_t) {
+            // The changes are made even when the window closes meanwhile: the user asked for them.
+            applyChanges(path, changes);
+            std::optional<FavouritesPage> built;
+            {
+                const std::optional<Text> bytes = platform::readFileBytes(path);
+                built = buildFavouritesPage(bytes ? std::string_view(*bytes) : std::string_view(),
+                                            [] { return frame::stopRequested(); });
+            }
+            if (!built || frame::stopRequested()) return;
+            writePageFile(page, built->html);
+            ui::postToGui(this, [this, count = built->count] { showPage(count); });
+        },
+        0, true, buildThread_);
+}
+
+void FavouritesPanel::showPage(std::size_t count) {
+    buildRunning_ = false;
+    if (buildWaiting_ || !pendingChanges_.empty()) {
+        // A newer request came meanwhile: this page is not shown.
+        startBuild();
+        return;
+    }
+    count_ = count;
+    view_->load(QUrl::fromLocalFile(ui::toQString(favouritesPagePath(workDirectory_))));
+    if (const std::optional<Text> caption = caption_(count_)) window_->setWindowTitle(ui::toQString(*caption));
+    emit pageShown(count_);
 }
 
 bool FavouritesPanel::handleLink(const QByteArray& encodedUrl) {
-    return handlePageLink(encodedUrl, [this](const Text& name) {
-        removeFavourite(favouritesPath_, name);
-        build();
-    });
+    return handlePageLink(encodedUrl, [this](const Text& name) { requestBuild({Change{false, name}}); });
 }
 
 void FavouritesPanel::clear() {
     if (!ui::askYesNo(window_, gbk("是否清空自选列表？"), gbk("询问"), ui::MessageIcon::Information)) return;
-    clearFavourites(favouritesPath_);
-    build();
+    requestBuild({Change{true, {}}});
 }
 
 void FavouritesPanel::exportList() {

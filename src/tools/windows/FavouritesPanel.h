@@ -2,9 +2,19 @@
 // One favourites view: a browser showing the favourites page of one file, with its remove and
 // dictionary links, "清空" and "导出". Tab 1 of NameAttributesWindow and FavouritesWindow are
 // two such views; each fixes its file when it opens.
+//
+// The page is built on a worker, one build at a time, so a list of any length never holds up
+// the window: a build asked for while one runs is remembered (several requests make one), the
+// running build's page is then dropped unseen and the remembered one runs next, so the page
+// shown is always that of the last request. A remove link or "清空" hands its change to the
+// worker, which makes every change handed over, in order, before it reads the file.
+// The panel's end waits for a running build (it checks for the stop request between rows).
 #include <QObject>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/text/Text.h"
 
@@ -22,8 +32,9 @@ using platform::Text;
 class FavouritesPanel : public QObject {
     Q_OBJECT
 public:
-    // The window's caption for the count of names after a build.
-    using CaptionRule = std::function<Text(std::size_t count)>;
+    // The window's caption for the count of names after a build; nothing leaves the caption
+    // as it is (a tab that is not shown).
+    using CaptionRule = std::function<std::optional<Text>(std::size_t count)>;
 
     FavouritesPanel(QWidget* window, ui::BrowserView* view, CaptionRule caption);
 
@@ -32,8 +43,11 @@ public:
     const Text& favouritesPath() const { return favouritesPath_; }
     // The count the last build showed.
     std::size_t count() const { return count_; }
+    // True from a build's request until its page is shown.
+    bool buildRunning() const { return buildRunning_; }
 
-    // The page of the file's lines, written to "namelist2.htm" and shown; then the caption.
+    // Asks for the page of the file's lines (kFavouritesPageRows of them at most), written to
+    // "namelist2.htm" on the worker and then shown, with the caption.
     void build();
     // Before the browser navigates: "ok.htm" removes the name and builds again, "zidian.htm"
     // opens the dictionary; both are cancelled (true). Anything else proceeds.
@@ -44,13 +58,34 @@ public:
     // the text editor.
     void exportList();
 
+    ~FavouritesPanel() override;
+
+signals:
+    // A build's page is in the browser's hands and the caption set.
+    void pageShown(std::size_t count);
+
+public:
+    // A change of the file the next build makes first: remove a name, or clear the list.
+    struct Change {
+        bool clear = false;
+        Text name;
+    };
+
 private:
+    void requestBuild(std::vector<Change> changes);
+    void startBuild();
+    void showPage(std::size_t count);
+
     QWidget* window_;
     ui::BrowserView* view_;
     CaptionRule caption_;
     Text workDirectory_;
     Text favouritesPath_;
     std::size_t count_ = 0;
+    bool buildRunning_ = false;
+    bool buildWaiting_ = false;
+    std::vector<Change> pendingChanges_;
+    std::int32_t buildThread_ = 0;
 };
 
 // A dictionary link: dictionaryCharacter := the character, and the dictionary opens without

@@ -144,9 +144,11 @@ void NameAttributesWindow::buildControls() {
     noticeTimer_ = new QTimer(this);
     noticeTimer_->setObjectName(qs("时钟2"));
 
-    // Tab 1 keeps the count it last showed in favouritesCount.
-    panel_ = new FavouritesPanel(this, favourites_, [](std::size_t count) {
+    // Tab 1 keeps the count it last showed in favouritesCount. Its page is built on a worker:
+    // when the user has gone back to tab 0 meanwhile, that tab keeps its caption.
+    panel_ = new FavouritesPanel(this, favourites_, [this](std::size_t count) -> std::optional<Text> {
         frame::globals().favouritesCount = static_cast<std::int32_t>(count);
+        if (tabs_->currentIndex() != 1) return std::nullopt;
         return favouritesTabCaption(count);
     });
     names_->setLinkHandler([this](const QByteArray& url) { return handleNamePageLink(url); });
