@@ -10,6 +10,12 @@
 // Whatever fails, the installed program stays as it was. Every step goes to
 // "Karnwell-update.log" beside the instruction file.
 //
+// The program that started it ("进程号") goes on meanwhile and waits for the verdict, which
+// goes into the same section: "升级结果" = "<that process id>:<exit code>". After an install
+// the program ends; once it has ended the installed program is started again (detached,
+// without arguments). Run as "update.exe" (the file the program writes for it), the updater
+// removes that file as soon as it runs.
+//
 // Exit codes: 0 installed; 1 no usable instructions; 2 a download failed; 3 the release
 // was refused; 4 the program could not be replaced; 5 another updater held the lock too long.
 //
@@ -17,6 +23,7 @@
 // (default 30 s), for tests of servers that never answer.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +41,7 @@
 #include "ReleaseKey.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "platform/Programs.h"
 #include "platform/text/Text.h"
 
 using namespace tavimere;
@@ -47,6 +55,8 @@ constexpr std::int64_t kMaxSignatureBytes = 4096;
 constexpr std::int64_t kMaxVersionBytes = 256;
 constexpr long kMaxLogBytes = 1024 * 1024;
 constexpr int kLockWaitSeconds = 120;
+// How long the program may take to end after an install before it is started again.
+constexpr int kProgramEndWaitSeconds = 60;
 
 enum Exit { kInstalled = 0, kNoInstructions = 1, kDownloadFailed = 2, kRefused = 3, kNotReplaced = 4, kBusy = 5 };
 
@@ -153,7 +163,15 @@ struct Instructions {
     std::string title;    // UTF-8, for the log
     std::string folder;   // the program folder, a file-system name ending with "/"
     std::string address;  // the release's address
+    long long processId = 0;  // the program waiting for the verdict; 0 none
 };
+
+// "进程号": the program that waits for the verdict; 0 when none is named.
+long long readProcessId(const Text& file) {
+    const Text pid = platform::readProfileText(file, gbk("软件升级"), gbk("进程号"), "");
+    if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != Text::npos) return 0;
+    return std::stoll(pid);
+}
 
 std::optional<Instructions> readInstructions(const Text& file, Log& log) {
     const Text section = gbk("软件升级");
@@ -161,6 +179,7 @@ std::optional<Instructions> readInstructions(const Text& file, Log& log) {
     in.title = platform::toUtf8(platform::readProfileText(file, section, gbk("窗口标题"), ""));
     const Text folder = platform::readProfileText(file, section, gbk("文件保存"), "");
     in.address = platform::readProfileText(file, section, gbk("远程文件"), "");
+    in.processId = readProcessId(file);
     in.folder = platform::nativePath(folder);
     if (in.folder.empty() || in.address.empty()) {
         log.line("no instructions in " + platform::toUtf8(file) + " (section 软件升级 needs 文件保存 and 远程文件)");
@@ -268,12 +287,57 @@ int update(const Instructions& in, Log& log) {
     return kInstalled;
 }
 
+// Removes this updater's own file when it is the "update.exe" the program wrote for it: the
+// running process keeps its image, and nothing is left in the temporary folder.
+void removeOwnFile(Log& log) {
+    std::string exe(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return;
+    exe.resize(static_cast<std::size_t>(n));
+    if (exe.size() < 11 || exe.compare(exe.size() - 11, 11, "/update.exe") != 0) return;
+    if (::unlink(exe.c_str()) != 0) log.line("cannot remove " + exe + " (" + errnoText() + ")");
+}
+
+// True once the process has ended (gone, or a zombie its parent has not collected yet).
+bool processEnded(long long pid) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0) return errno == ESRCH;
+    std::optional<std::string> stat = platform::readFileBytes(
+        platform::pathFromNative("/proc/" + std::to_string(pid) + "/stat"));
+    if (!stat) return true;
+    const std::size_t close = stat->rfind(')');
+    return close != std::string::npos && close + 2 < stat->size() && (*stat)[close + 2] == 'Z';
+}
+
+void writeVerdict(const Text& file, const Instructions& in, int code, Log& log) {
+    const std::string value = std::to_string(in.processId) + ":" + std::to_string(code);
+    if (!platform::writeProfileText(file, gbk("软件升级"), gbk("升级结果"), value))
+        log.line("the verdict cannot be written to " + platform::toUtf8(file));
+}
+
+// After an install: once the program that waited has ended, the installed one is started.
+void startAgain(const Instructions& in, Log& log) {
+    const std::string target = in.folder + release::fileNameOfAddress(in.address);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kProgramEndWaitSeconds);
+    while (!processEnded(in.processId)) {
+        if (std::chrono::steady_clock::now() >= until) {
+            log.line("the program (process " + std::to_string(in.processId) + ") did not end; not started again");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (platform::startDetached(target, {}))
+        log.line("started " + target + " again");
+    else
+        log.line(target + " cannot be started (" + errnoText() + ")");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Text folder = platform::getSpecialFolderPath(10);
     const Text instructions = folder + "Karnwell.txt";
     Log log(platform::nativePath(folder + "Karnwell-update.log"));
+    removeOwnFile(log);
     if (argc > 1) {
         log.line("started with arguments; the updater takes none");
         return kNoInstructions;
@@ -281,9 +345,24 @@ int main(int argc, char** argv) {
     UpdateLock lock(platform::nativePath(folder + "Karnwell-update.lock"));
     if (!lock.acquire(kLockWaitSeconds)) {
         log.line(lock.opened() ? "gave up: another updater is still at work" : "gave up: no lock file (" + errnoText() + ")");
+        Instructions none;
+        none.processId = readProcessId(instructions);
+        if (none.processId > 0) writeVerdict(instructions, none, kBusy, log);
         return kBusy;
     }
     std::optional<Instructions> in = readInstructions(instructions, log);
-    if (!in) return kNoInstructions;
-    return update(*in, log);
+    if (!in) {
+        // The program waiting (if one is named) hears of it all the same.
+        Instructions none;
+        none.processId = readProcessId(instructions);
+        if (none.processId > 0) writeVerdict(instructions, none, kNoInstructions, log);
+        return kNoInstructions;
+    }
+    const int code = update(*in, log);
+    // The lock is still held: the next updater reads instructions only after this verdict.
+    if (in->processId > 0) {
+        writeVerdict(instructions, *in, code, log);
+        if (code == kInstalled) startAgain(*in, log);
+    }
+    return code;
 }

@@ -100,7 +100,7 @@ void runStartupTasks(StartupView* view) {
     if (checkForUpdate(info.latestVersion, g.programVersion, g.productName, info.latestVersionUrl, view, 0,
                        forced ? 1 : 0, 1) == 1 &&
         view)
-        view->hideAndEndSoon();
+        view->awaitUpdater(info.latestVersion);
 }
 
 void runStartupThread(StartupView* view, std::int32_t /*parameter*/) { runStartupTasks(view); }

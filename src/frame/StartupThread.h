@@ -12,8 +12,9 @@
 //   4. the update offer: checkForUpdate(latestVersion, programVersion, productName,
 //      latestVersionUrl, the view, by hand 0, forced := isForcedUpdate(forced list,
 //      programVersion), silent allowed 1) (UpdateCheck.h);
-//   5. when it answers 1 (the updater has been started): view->hideAndEndSoon(), so the
-//      program ends one second later with exit code 0. Otherwise the thread just ends.
+//   5. when it answers 1 (the updater has been started): view->awaitUpdater(latestVersion):
+//      the window waits for the updater's verdict and the program ends only once the release
+//      is installed (UpdateCheck.h). Otherwise the thread just ends.
 //
 // The thread reports no failure: missing data leave the values empty. Its only boxes are the
 // update check's question (through the view). A stop request (program exit) abandons a

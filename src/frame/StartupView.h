@@ -12,8 +12,11 @@ class StartupView : public UpdateView {
 public:
     // "按钮1" ("立即起名") becomes enabled.
     virtual void enableGenerateButton() = 0;
-    // After the updater was started: hide the main window and give the timer "结束时钟" a
-    // period of 1000 ms (the program ends one second later with exit code 0).
+    // After the updater was started: wait for its verdict (MainWindow::awaitUpdater) on the
+    // window thread; the program ends only when the release has been installed.
+    virtual void awaitUpdater(const Text& version) = 0;
+    // The release is installed: the form is saved, the main window hides and the timer
+    // "结束时钟" gets a period of 1000 ms (the program ends one second later with exit code 0).
     virtual void hideAndEndSoon() = 0;
 };
 

@@ -1,9 +1,13 @@
 #include "frame/UpdateCheck.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "frame/DataDirectory.h"
+#include "frame/Settings.h"
 #include "frame/Versions.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -46,6 +50,9 @@ std::int32_t checkForUpdate(const Text& latestVersion, const Text& runningVersio
         return 0;
     }
     if (!(d > kNewerVersionMargin)) return 0;
+    // A release that could not be installed is not handed over again by itself: forced
+    // information naming it would otherwise end the program at every start for nothing.
+    if (byHand == 0 && !latestVersion.empty() && latestVersion == failedUpdateVersion()) return 0;
     if (window) window->setPlacement(2);
     if (forced == 0) {
         const bool yes = window && window->askWithoutIcon(updateQuestion(latestVersion, runningVersion),
@@ -55,10 +62,16 @@ std::int32_t checkForUpdate(const Text& latestVersion, const Text& runningVersio
             return 0;
         }
     }
-    const Text section = gbk("软件升级");
-    platform::writeProfileText(instructions, section, gbk("窗口标题"), title);
-    platform::writeProfileText(instructions, section, gbk("文件保存"), programFolder());
-    platform::writeProfileText(instructions, section, gbk("远程文件"), downloadAddress);
+    {
+        const Text section = gbk("软件升级");
+        platform::ProfileBatch save;
+        platform::writeProfileText(instructions, section, gbk("窗口标题"), title);
+        platform::writeProfileText(instructions, section, gbk("文件保存"), programFolder());
+        platform::writeProfileText(instructions, section, gbk("远程文件"), downloadAddress);
+        platform::writeProfileText(instructions, section, gbk("进程号"), platform::decimalText(::getpid()));
+        platform::writeProfileText(instructions, section, gbk("升级结果"), "");
+        save.commit();
+    }
     if (!handOverToUpdater()) {
         if (window) {
             window->setPlacement(0);
@@ -79,7 +92,56 @@ Text updaterProgramFile() {
     const Text folder = platform::getPrivateTempFolder();
     return folder.empty() ? Text() : folder + "update.exe";
 }
-Text programFolder() { return platform::getProgramFolder(); }
+namespace {
+std::mutex programFolderMutex;
+Text programFolderForTesting;
+}  // namespace
+
+Text programFolder() {
+    {
+        std::lock_guard lock(programFolderMutex);
+        if (!programFolderForTesting.empty()) return programFolderForTesting;
+    }
+    return platform::getProgramFolder();
+}
+void setProgramFolderForTesting(const Text& folder) {
+    std::lock_guard lock(programFolderMutex);
+    programFolderForTesting = folder;
+}
+
+std::optional<int> updaterVerdict() {
+    const Text verdict = platform::readProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("升级结果"), "");
+    const std::size_t colon = verdict.find(':');
+    if (colon == Text::npos || colon == 0 || colon + 1 >= verdict.size()) return std::nullopt;
+    if (verdict.substr(0, colon) != platform::decimalText(::getpid())) return std::nullopt;
+    const Text code = verdict.substr(colon + 1);
+    if (code.find_first_not_of("0123456789") != Text::npos || code.size() > 3) return std::nullopt;
+    return std::stoi(code);
+}
+
+Text failedUpdateVersion() { return readSetting("未能安装的版本", ""); }
+void rememberFailedUpdate(const Text& version) { writeSetting("未能安装的版本", version); }
+
+Text updateFailedText(const Text& version, int verdict) {
+    Text why;
+    switch (verdict) {
+        case 2:
+            why = gbk("新版本没能下载下来");
+            break;
+        case 3:
+            why = gbk("下载的新版本没有通过校验，已被拒绝");
+            break;
+        case -1:
+            why = gbk("升级程序没有在规定的时间内完成");
+            break;
+        default:
+            why = gbk("新版本没能安装");
+            break;
+    }
+    return gbk("升级到V") + version + gbk("没有成功：") + why + gbk("。\r\n您正在使用的版本没有改动，可以继续使用。") +
+           gbk("\r\n详情见升级日志：") + platform::getSpecialFolderPath(10) + "Karnwell-update.log";
+}
+Text updateUnderWayText() { return gbk("正在下载并校验新版本，安装好后软件会自动重新打开……"); }
 
 Text upToDateText() { return gbk("您的版本是最新的!"); }
 Text upToDateTitle() { return gbk("检测结果"); }

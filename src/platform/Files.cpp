@@ -322,6 +322,30 @@ Text getPrivateTempFolder() {
     return temp + unique.substr(native.size()) + "/";
 }
 
+namespace {
+bool isOwnPrivateFolder(const std::string& native) {
+    struct stat st {};
+    return ::lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+}  // namespace
+
+void removePrivateTempFolder(const std::vector<std::string>& fileNames) {
+    // File-system names only: this runs at the very end, when no text conversion is needed.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string native = tmp && *tmp ? tmp : "/tmp";
+    if (native.back() != '/') native.push_back('/');
+    const std::string base = native + "tavimere-" + std::to_string(::geteuid());
+    const std::string own = base + "/" + std::to_string(::getpid());
+    if (!isOwnPrivateFolder(base)) return;
+    if (isOwnPrivateFolder(own)) {
+        for (const std::string& name : fileNames)
+            if (!name.empty() && name.find('/') == std::string::npos) ::unlink((own + "/" + name).c_str());
+        ::rmdir(own.c_str());
+    }
+    ::rmdir(base.c_str());
+}
+
 bool removeDirectory(const Text& path) {
     std::string native = nativePath(path);
     while (native.size() > 1 && native.back() == '/') native.pop_back();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/text/Text.h"
 
@@ -68,6 +69,10 @@ bool createDirectory(const Text& path);
 // a folder of a unique name instead. Empty when no folder can be had. Files with fixed names
 // there can neither be planted nor removed by another user or another instance.
 Text getPrivateTempFolder();
+// At exit: removes the named files of this process's folder there and the folder, then the
+// per-user folder when no other process's folder is left in it. Touches only real folders of
+// this user closed to everybody else; never creates one.
+void removePrivateTempFolder(const std::vector<std::string>& fileNames);
 // Removes an empty folder. True when it is gone.
 bool removeDirectory(const Text& path);
 

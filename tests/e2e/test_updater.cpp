@@ -17,6 +17,11 @@
 #include "platform/Http.h"
 #include "platform/Profile.h"
 #include "platform/text/Text.h"
+#include "frame/SiteAddress.h"
+#include "frame/Threads.h"
+#include "frame/UpdateCheck.h"
+#include "frame/windows/MainWindow.h"
+#include "support/MainWindowCase.h"
 #include "support/QtTestMain.h"
 #include "support/TestHome.h"
 
@@ -69,7 +74,7 @@ void writeExecutable(const fs::path& path, const std::string& bytes) {
 }
 
 // Writes the release files as tavimere-sign does, altered as the case says.
-bool writeRelease(Release kind) {
+bool writeRelease(Release kind, const std::string& newProgram = kNewProgram) {
     fs::remove_all(releaseFolder());
     fs::create_directories(releaseFolder());
     unsigned char key[release::kSecretKeyBytes];
@@ -80,8 +85,8 @@ bool writeRelease(Release kind) {
     }
     const std::string version = kind == Release::Older ? "22.6" : "22.8";
     const std::string name = kind == Release::SignatureOfAnotherName ? "tavimere-tools" : "tavimere";
-    const std::string signature = release::signRelease(name, version, kNewProgram, key);
-    std::string program = kNewProgram;
+    const std::string signature = release::signRelease(name, version, newProgram, key);
+    std::string program = newProgram;
     if (kind == Release::OneByteAltered) program[program.size() - 3] ^= 0x01;
     if (kind == Release::Truncated) program.resize(program.size() - 4);
     const fs::path base = releaseFolder() / "tavimere";
@@ -148,6 +153,34 @@ QString runProgram(const fs::path& program) {
 }
 
 QString logText() { return QString::fromStdString(test::readFileBytes(logFile())); }
+
+// A site root whose update information names the running version 22.7 as one that must
+// update (the announcing site adds 22.8 and its address).
+fs::path forcedUpdateRoot() {
+    const fs::path root = fs::path(home()) / "tmp" / "forced-root";
+    fs::create_directories(root / "ver");
+    test::writeFileBytes((root / "ver" / "yelto.txt").string(),
+                         gbk("[Tavimere]\r\n最新版本号=22.7\r\n强制升级的版本号=/22.6/22.7/\r\n"));
+    return root;
+}
+
+// What this user's programs leave in the temporary folder: the per-user folder.
+fs::path perUserTempFolder() { return fs::path(home()) / "tmp" / ("tavimere-" + std::to_string(::geteuid())); }
+
+// Every "update.exe" under the test's temporary folder.
+QStringList updaterFilesLeft() {
+    QStringList left;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(home()) / "tmp"))
+        if (entry.path().filename() == "update.exe") left << QString::fromStdString(entry.path().string());
+    return left;
+}
+
+// A key of the program's settings (the data folder's file, else the system folder's).
+std::string storedSetting(const char* key) {
+    const std::string own = home() + "home/Vartel/Vartelsoft.p";
+    const std::string file = fs::exists(own) ? own : instructionFile();
+    return platform::readProfileText(platform::pathFromNative(file), "Tavimere", gbk(key), "<missing>");
+}
 
 }  // namespace
 
@@ -369,18 +402,20 @@ private slots:
     }
 
     // The whole path: the program, told by the site that its version must update, starts
-    // the updater it carries and ends; the updater then installs the release beside it.
-    void theProgramHandsOverAndTheReleaseIsInstalled() {
+    // the updater it carries and goes on; the updater installs the verified release beside
+    // it; the program saves its form and ends; the updater starts the installed program
+    // again. Nothing is left in the temporary folder.
+    void theProgramHandsOverAndComesBackAsTheInstalledRelease() {
         const fs::path built = fs::path(test::binaryDir()) / "src" / "app" / "tavimere";
         if (!fs::exists(built)) QSKIP("the program is not built");
         fs::copy_file(built, target(), fs::copy_options::overwrite_existing);
-        QVERIFY(writeRelease(Release::Good));
-        const fs::path root = fs::path(home()) / "tmp" / "forced-root";
-        fs::create_directories(root / "ver");
-        test::writeFileBytes((root / "ver" / "yelto.txt").string(),
-                             gbk("[Tavimere]\r\n最新版本号=22.7\r\n强制升级的版本号=/22.6/22.7/\r\n"));
-        test::SiteProcess announcing(root.string(), {"--announce-version", "22.8", "--release-dir",
-                                                     releaseFolder().string()});
+        // The new release records each start of its own.
+        const fs::path starts = fs::path(home()) / "tmp" / "release-starts.txt";
+        const std::string recording = "#!/bin/sh\necho \"started with $# arguments\" >> '" + starts.string() + "'\n";
+        QVERIFY(writeRelease(Release::Good, recording));
+        test::SiteProcess announcing(forcedUpdateRoot().string(), {"--announce-version", "22.8", "--release-dir",
+                                                                   releaseFolder().string()});
+        QCOMPARE(storedSetting("类别名"), std::string("<missing>"));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TAVIMERE_SITE", QString::fromStdString(announcing.address()));
@@ -390,22 +425,77 @@ private slots:
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QString::fromStdString(target().string()), {});
         QVERIFY(program.waitForStarted(10000));
-        const qint64 pid = program.processId();
-        QCOMPARE(finish(&program, 60000), 0);  // ended by itself, one second after the hand-over
+        QCOMPARE(finish(&program, 60000), 0);  // ended by itself once the release was in place
+        QVERIFY2(logText().contains("installed"), qPrintable(logText()));
+        QCOMPARE(test::readFileBytes(target().string()), recording);
 
-        // The detached updater goes on after the program has ended.
-        QVERIFY2(tavimere::test::waitFor([] { return test::readFileBytes(target().string()) == kNewProgram; }, 60000),
+        // The form was saved before the end (the closing steps' keys).
+        QVERIFY(storedSetting("类别名") != "<missing>");
+        QVERIFY(storedSetting("名称字数") != "<missing>");
+        QVERIFY(storedSetting("位置A") != "<missing>");
+        QVERIFY(storedSetting("选项sx") != "<missing>");
+
+        // The installed program was started again, once, without arguments.
+        QVERIFY2(QTest::qWaitFor([&] { return fs::exists(starts); }, 30000), qPrintable(logText()));
+        QVERIFY(QTest::qWaitFor([] { return logText().contains("again"); }, 10000));
+        QCOMPARE(test::readFileBytes(starts.string()), std::string("started with 0 arguments\n"));
+        QVERIFY2(logText().contains(QString::fromStdString("started " + target().string() + " again")),
                  qPrintable(logText()));
-        QCOMPARE(runProgram(target()), QString("new release 22.8"));
+        QCOMPARE(folderNames(), QStringList{"tavimere"});
+        // Neither the updater nor the program's folders stay in the temporary folder.
+        QCOMPARE(updaterFilesLeft(), QStringList{});
+        QVERIFY2(!fs::exists(perUserTempFolder()), perUserTempFolder().c_str());
         QCOMPARE(platform::readProfileText(instructionFile(), gbk("软件升级"), gbk("文件保存"), ""),
                  platform::pathFromNative(programFolder().string() + "/"));
-        QVERIFY(tavimere::test::waitFor([] { return logText().contains("installed"); }, 10000));
-        QCOMPARE(folderNames(), QStringList{"tavimere"});
-        // The updater was written into the program's own folder under the temporary folder.
-        const std::string written =
-            home() + "tmp/tavimere-" + std::to_string(::geteuid()) + "/" + std::to_string(pid) + "/update.exe";
-        QCOMPARE(test::readFileBytes(written), test::readFileBytes(updaterProgram()));
-        QVERIFY(!fs::exists(home() + "tmp/update.exe"));
+    }
+
+    // A refused release, the real updater and the window in this process: the program goes
+    // on, tells the user once, and the next start does not hand the same version over again.
+    void aRefusedReleaseLeavesTheProgramRunningAndIsNotOfferedAgain() {
+        test::MainWindowCase c;
+        c.start([](const ui::MessageRecord& m) {
+            return m.buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::No : ui::MessageAnswer::Ok;
+        });
+        fs::create_directories(programFolder());
+        writeExecutable(target(), kOldProgram);
+        QVERIFY(writeRelease(Release::OneByteAltered));
+        test::SiteProcess announcing(forcedUpdateRoot().string(), {"--announce-version", "22.8", "--release-dir",
+                                                                   releaseFolder().string()});
+        qputenv(frame::kSiteAddressVariable, announcing.address().c_str());
+        frame::setProgramFolderForTesting(platform::pathFromNative(programFolder().string() + "/"));
+        struct Restore {
+            ~Restore() {
+                frame::setProgramFolderForTesting({});
+                qunsetenv(frame::kSiteAddressVariable);
+            }
+        } restore;
+
+        frame::MainWindow* w = c.openWindow();
+        QVERIFY2(test::waitFor([&] { return !c.messages.empty(); }, 60000), qPrintable(logText()));
+        test::waitMs(600);
+        QCOMPARE(c.messages.size(), std::size_t(1));
+        QCOMPARE(c.messages[0].text, frame::updateFailedText("22.8", 3));
+        QCOMPARE(ui::toQString(c.messages[0].title), ui::qs("升级提示"));
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->endTimer()->isActive());
+        QVERIFY2(logText().contains("refused: the signature does not match"), qPrintable(logText()));
+        expectOldProgramUntouched();
+        QCOMPARE(frame::failedUpdateVersion(), std::string("22.8"));
+        // The updater removed its own file once it ran.
+        QCOMPARE(updaterFilesLeft(), QStringList{});
+
+        // The next start: the same information; nothing is handed over and nothing said.
+        c.window.reset();
+        frame::stopAllThreads();
+        c.messages.clear();
+        w = c.openWindow();
+        test::waitMs(1000);
+        QVERIFY(c.messages.empty());
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->updaterWaitTimer()->isActive());
+        QCOMPARE(logText().count("updating"), 1);
+        QCOMPARE(updaterFilesLeft(), QStringList{});
+        c.finish();
     }
 };
 

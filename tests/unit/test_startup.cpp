@@ -49,6 +49,10 @@ public:
         atEnable_ = seen;
         enabled_.store(true);
     }
+    void awaitUpdater(const platform::Text& version) override {
+        std::lock_guard lock(mutex_);
+        calls_.push_back("await " + version);
+    }
     void hideAndEndSoon() override {
         std::lock_guard lock(mutex_);
         calls_.push_back("hide");
@@ -214,7 +218,7 @@ TEST_F(StartupTest, UpdateInformationOfEveryShape) {
     } cases[] = {
         {"full", gbk("[Tavimere]\r\n最新版本号=23.1\r\n最新版下载地址=http://127.0.0.1/x.tgz\r\n"
                      "强制升级的版本号=/22.7/\r\nkang=华-14/鑫-24/\r\n"),
-         "23.1", "http://127.0.0.1/x.tgz", gbk("华-14/鑫-24/"), {"enable", "placement 2", "hide"}},
+         "23.1", "http://127.0.0.1/x.tgz", gbk("华-14/鑫-24/"), {"enable", "placement 2", "await 23.1"}},
         {"other-section", gbk("[Other]\r\n最新版本号=23.1\r\nkang=华-14/\r\n"), "", "", ""},
         {"html", "<html><body><h1>404 Not Found</h1></body></html>", "", "", ""},
         {"empty", "", "", "", ""},
@@ -528,10 +532,16 @@ TEST_F(StartupTest, TheUpdateOfferFollowsTheUpdateInformation) {
         bool answerYes;
         std::vector<std::string> calls;
         bool started;
+        const char* failedBefore = "";  // the setting "未能安装的版本"
     } cases[] = {
-        {"forced", "22.8", "/22.6/22.7/", false, {"enable", "placement 2", "hide"}, true},
+        {"forced", "22.8", "/22.6/22.7/", false, {"enable", "placement 2", "await 22.8"}, true},
         {"asked, No", "22.8", "/22.5/22.6/", false, {"enable", "placement 2", "ask 升级提示", "placement 0"}, false},
-        {"asked, Yes", "22.8", "", true, {"enable", "placement 2", "ask 升级提示", "hide"}, true},
+        {"asked, Yes", "22.8", "", true, {"enable", "placement 2", "ask 升级提示", "await 22.8"}, true},
+        // A release that could not be installed before is not handed over again by itself,
+        // forced or not; a newer one is.
+        {"forced, 22.8 failed before", "22.8", "/22.6/22.7/", false, {"enable"}, false, "22.8"},
+        {"asked, 22.8 failed before", "22.8", "", true, {"enable"}, false, "22.8"},
+        {"forced, 22.6 failed before", "22.8", "/22.7/", false, {"enable", "placement 2", "await 22.8"}, true, "22.6"},
         {"listed without slashes", "22.8", "22.7", false, {"enable", "placement 2", "ask 升级提示", "placement 0"}, false},
         {"equal", "22.7", "/22.7/", false, {"enable"}, false},
         {"22.10 is below 22.7", "22.10", "/22.7/", false, {"enable"}, false},
@@ -542,6 +552,9 @@ TEST_F(StartupTest, TheUpdateOfferFollowsTheUpdateInformation) {
         SCOPED_TRACE(c.name);
         starts().clear();
         platform::removeFile(updaterInstructionFile());
+        globals().settingsIniPath = platform::getTempDirectory() + "offer-settings.ini";
+        platform::removeFile(globals().settingsIniPath);
+        rememberFailedUpdate(c.failedBefore);
         const std::string yelto = gbk("[Tavimere]\r\n最新版本号=") + c.latest +
                                   gbk("\r\n最新版下载地址=http://127.0.0.1:9/ver/release/tavimere\r\n强制升级的版本号=") +
                                   c.forcedList + "\r\n";
@@ -557,6 +570,13 @@ TEST_F(StartupTest, TheUpdateOfferFollowsTheUpdateInformation) {
         EXPECT_EQ(startedPrograms(), c.started ? std::vector<std::string>{updater} : std::vector<std::string>{});
         const platform::Text address = platform::readProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("远程文件"), "");
         EXPECT_EQ(address, c.started ? "http://127.0.0.1:9/ver/release/tavimere" : "");
+        if (c.started) {
+            // The updater is told whom to answer, and no earlier verdict stands.
+            EXPECT_EQ(platform::readProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("进程号"), ""),
+                      platform::decimalText(::getpid()));
+            EXPECT_EQ(platform::readProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("升级结果"), "-"), "");
+            EXPECT_EQ(updaterVerdict(), std::nullopt);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -262,4 +263,29 @@ TEST_F(UpdateCheckTest, AnUpdaterThatCannotBeWrittenOrStartedLeavesTheProgramRun
 TEST_F(UpdateCheckTest, WithoutAWindowTheForcedUpdateStillHandsOver) {
     EXPECT_EQ(checkForUpdate("22.8", "22.7", "Tavimere", kAddress, nullptr, 0, 1, 1), 1);
     EXPECT_EQ(checkForUpdate("22.8", "22.7", "Tavimere", kAddress, nullptr, 0, 0, 1), 0) << "nobody to ask: No";
+}
+
+// The updater's verdict counts only for the process it names, and only in its own form.
+TEST_F(UpdateCheckTest, TheVerdictIsReadForThisProcessOnly) {
+    const std::string self = std::to_string(::getpid());
+    const std::string other = std::to_string(::getpid() + 1);
+    struct Case {
+        std::string stored;
+        std::optional<int> verdict;
+    } cases[] = {
+        {self + ":0", 0},          {self + ":3", 3},     {self + ":2", 2}, {other + ":0", std::nullopt},
+        {"", std::nullopt},        {self, std::nullopt}, {self + ":", std::nullopt},
+        {":0", std::nullopt},      {self + ":x", std::nullopt}, {self + ":-1", std::nullopt},
+        {self + ":99999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(platform::writeProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("升级结果"), c.stored));
+        EXPECT_EQ(updaterVerdict(), c.verdict);
+    }
+    // A new hand-over clears the verdict of the last one.
+    ASSERT_TRUE(platform::writeProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("升级结果"), self + ":3"));
+    EXPECT_EQ(check("22.8", "22.7", 0, 1, 1), 1);
+    EXPECT_EQ(updaterVerdict(), std::nullopt);
+    EXPECT_EQ(instruction("进程号"), self);
 }

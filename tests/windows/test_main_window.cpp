@@ -855,20 +855,28 @@ private slots:
         QCoreApplication::processEvents();
     }
 
-    void endTimerEndsWithoutTheClosingSteps() {
+    // Ending for an installed release keeps the form as closing the window does: the closing
+    // steps run when the window hides, before the end timer, and not a second time at close.
+    void theHandOverSavesTheFormBeforeTheEndTimer() {
         MainWindow* w = openAtDesignSize();
+        w->suffixBox()->setText(qs("咨询有限公司"));
+        w->surnameBox()->setText(qs("李"));
         frame::StartupView* view = w->startupView();
         std::thread worker([view] { view->hideAndEndSoon(); });
         worker.join();
         QTRY_VERIFY(!w->isVisible());
         QVERIFY(w->endTimer()->isActive());
         QCOMPARE(w->endTimer()->interval(), 1000);
+        QCOMPARE(storedValue("类别名"), qs("咨询有限公司"));
+        QCOMPARE(storedValue("地区名"), w->prefixBox()->text());
+        QCOMPARE(storedValue("名称字数"), QString::number(w->nameLengthList()->currentIndex()));
+        QCOMPARE(storedValue("老板姓名1"), qs("李"));
+        QCOMPARE(storedValue("选项sx"), QString::number(w->sexList()->currentIndex()));
+        w->suffixBox()->setText(qs("changed after the save"));
         w->exitOnEndTimer();
         QVERIFY(!w->endTimer()->isActive());
         w->close();
-        QCOMPARE(storedValue("地区名"), qs("<missing>"));
-        QCOMPARE(storedValue("名称字数"), qs("<missing>"));
-        QCOMPARE(storedValue("选项sx"), qs("<missing>"));
+        QCOMPARE(storedValue("类别名"), qs("咨询有限公司"));
     }
 
     // The start-up thread of the window: with the service, "按钮1" becomes enabled once the

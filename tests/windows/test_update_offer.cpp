@@ -5,15 +5,18 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <unistd.h>
 
 #include "SiteProcess.h"
 #include "frame/Globals.h"
+#include "frame/Threads.h"
 #include "frame/SiteAddress.h"
 #include "frame/UpdateCheck.h"
 #include "frame/windows/MainWindow.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Programs.h"
+#include "support/EventWait.h"
 #include "support/MainWindowCase.h"
 #include "ui/Gbk.h"
 
@@ -68,7 +71,10 @@ private slots:
         });
     }
     void cleanup() {
-        if (c.window) c.window->endTimer()->stop();
+        if (c.window) {
+            c.window->endTimer()->stop();
+            c.window->updaterWaitTimer()->stop();
+        }
         c.finish();
         platform::setProgramStartHook({});
         qunsetenv(kSiteAddressVariable);
@@ -94,7 +100,15 @@ private slots:
         QVERIFY(!w->endTimer()->isActive());
     }
 
-    void byHandYesHandsOverAndEndsSoon() {
+    // What the updater leaves for this process, as it writes it.
+    static void leaveVerdict(int code) {
+        QVERIFY(platform::writeProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("升级结果"),
+                                           std::to_string(::getpid()) + ":" + std::to_string(code)));
+    }
+
+    // Yes: the updater is started and the program goes on while it works; only its verdict
+    // "installed" ends the program, after the form has been saved.
+    void byHandYesWaitsForTheInstallThenSavesAndEnds() {
         MainWindow* w = c.openWindow();
         storeVersions("22.8");
         answer = ui::MessageAnswer::Yes;
@@ -102,10 +116,77 @@ private slots:
         QCOMPARE(started, std::vector<std::string>{platform::nativePath(updaterProgramFile())});
         QCOMPARE(platform::readProfileText(updaterInstructionFile(), gbk("软件升级"), gbk("远程文件"), ""),
                  std::string("http://127.0.0.1:9/ver/release/tavimere"));
-        QVERIFY(tavimere::test::waitFor([w] { return !w->isVisible(); }, 900));
+        // Back as it was (maximised) while the updater works, saying so.
+        QCOMPARE(placementsAtQuestion, std::vector<int>{2});
+        QCOMPARE(w->placement(), 3);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->statusText(), ui::toQString(updateUnderWayText()));
+        QVERIFY(w->updaterWaitTimer()->isActive());
+        tavimere::test::waitMs(600);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->endTimer()->isActive());
+        // "软件升级" again meanwhile starts no second updater; it says what is under way.
+        triggerUpdateMenu();
+        QCOMPARE(started.size(), std::size_t(1));
+        QCOMPARE(c.messages.size(), std::size_t(2));
+        QCOMPARE(c.messages[1].text, updateUnderWayText());
+        // The user goes on typing; then the release is in place.
+        w->suffixBox()->setText(ui::qs("贸易有限公司"));
+        leaveVerdict(0);
+        QVERIFY(tavimere::test::waitFor([w] { return !w->isVisible(); }, 5000));
         QVERIFY(w->endTimer()->isActive());
         QCOMPARE(w->endTimer()->interval(), 1000);
         w->endTimer()->stop();  // the test goes on instead of the program ending
+        QCOMPARE(platform::readProfileText(globals().settingsIniPath, gbk("Tavimere"), gbk("类别名"), ""),
+                 gbk("贸易有限公司"));
+        QVERIFY(!w->updaterWaitTimer()->isActive());
+        QCOMPARE(c.messages.size(), std::size_t(2));  // nothing after the install
+    }
+
+    // Any other verdict: told once, the version remembered, the program goes on; the next
+    // start's automatic offer of that version hands nothing over.
+    void aFailedUpdateIsToldOnceAndNotHandedOverAgain_data() {
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("download failed") << 2 << ui::qs("新版本没能下载下来");
+        QTest::addRow("release refused") << 3 << ui::qs("没有通过校验");
+        QTest::addRow("not replaced") << 4 << ui::qs("新版本没能安装");
+    }
+    void aFailedUpdateIsToldOnceAndNotHandedOverAgain() {
+        QFETCH(int, verdict);
+        QFETCH(QString, reason);
+        auto site = siteAnnouncing22_8("/22.6/22.7/");
+        MainWindow* w = c.openWindow();
+        QVERIFY(tavimere::test::waitFor([w] { return w->updaterWaitTimer()->isActive(); }, 10000));
+        QCOMPARE(started.size(), std::size_t(1));
+        const QString modeText = w->statusText();
+        leaveVerdict(verdict);
+        QVERIFY(tavimere::test::waitFor([this] { return !c.messages.empty(); }, 5000));
+        tavimere::test::waitMs(600);
+        QCOMPARE(c.messages.size(), std::size_t(1));
+        const ui::MessageRecord& m = c.messages[0];
+        QCOMPARE(ui::toQString(m.title), ui::qs("升级提示"));
+        QCOMPARE(m.text, updateFailedText("22.8", verdict));
+        QVERIFY2(ui::toQString(m.text).contains(reason), qPrintable(ui::toQString(m.text)));
+        QVERIFY(ui::toQString(m.text).contains(ui::qs("V22.8")));
+        QVERIFY(m.icon == ui::MessageIcon::Information);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->endTimer()->isActive());
+        QVERIFY(!w->updaterWaitTimer()->isActive());
+        QVERIFY(w->statusText() != ui::toQString(updateUnderWayText()));
+        QCOMPARE(failedUpdateVersion(), std::string("22.8"));
+
+        // The next start: the same forced information, nothing handed over, nothing said.
+        c.window.reset();
+        stopAllThreads();
+        c.messages.clear();
+        started.clear();
+        MainWindow* again = c.openWindow();
+        tavimere::test::waitMs(600);
+        QVERIFY(started.empty());
+        QVERIFY(c.messages.empty());
+        QVERIFY(again->isVisible());
+        QVERIFY(!again->updaterWaitTimer()->isActive());
     }
 
     void byHandUpToDateSaysSo_data() {
@@ -145,15 +226,20 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // Forced: no question; the updater is started and the program waits for it, visible.
     void theStartupThreadHandsOverAForcedUpdateWithoutAsking() {
         auto site = siteAnnouncing22_8("/22.6/22.7/");
         MainWindow* w = c.openWindow();
-        QVERIFY(tavimere::test::waitFor([w] { return !w->isVisible(); }, 10000));
-        QVERIFY(w->endTimer()->isActive());
-        w->endTimer()->stop();
+        QVERIFY(tavimere::test::waitFor([w] { return w->updaterWaitTimer()->isActive(); }, 10000));
         QVERIFY(c.messages.empty());
         QCOMPARE(started.size(), std::size_t(1));
-        QCOMPARE(w->placement(), 2);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->placement(), 3);
+        QVERIFY(!w->endTimer()->isActive());
+        leaveVerdict(0);
+        QVERIFY(tavimere::test::waitFor([w] { return !w->isVisible(); }, 5000));
+        QVERIFY(w->endTimer()->isActive());
+        w->endTimer()->stop();
     }
 };
 

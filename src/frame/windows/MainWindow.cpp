@@ -69,6 +69,13 @@ public:
     void hideAndEndSoon() override {
         post([](MainWindow* w) { w->hideAndEndSoon(); });
     }
+    void awaitUpdater(const Text& version) override {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
+        QPointer<MainWindow> window = window_;
+        QMetaObject::invokeMethod(
+            app, [window, version] { if (window) window->awaitUpdater(version); }, Qt::QueuedConnection);
+    }
     // The update check's calls wait for the window thread, in the order they are made.
     void setPlacement(int placement) override {
         call<bool>([placement](MainWindow& w) { w.setPlacement(placement); return true; }, false);
@@ -220,6 +227,9 @@ void MainWindow::buildControls() {
     endTimer_ = new QTimer(this);
     endTimer_->setObjectName(qs("结束时钟"));
     endTimer_->setInterval(1000);
+    updaterWait_ = new QTimer(this);
+    updaterWait_->setObjectName(qs("升级等待"));
+    updaterWait_->setInterval(250);
 }
 
 void MainWindow::connectSignals() {
@@ -236,6 +246,7 @@ void MainWindow::connectSignals() {
     connect(modeTab(2), &QAbstractButton::clicked, this, [this] { selectSmartModeTwoTab(); });
     connect(modeTab(3), &QAbstractButton::clicked, this, [this] { selectCombinationModeTab(); });
     connect(endTimer_, &QTimer::timeout, this, [this] { exitOnEndTimer(); });
+    connect(updaterWait_, &QTimer::timeout, this, [this] { checkUpdaterVerdict(); });
     connect(sizeToggleLabel(), &ui::ClickLabel::clicked, this, [this] { toggleMainWindowMaximised(); });
     connect(attributesButton(), &QPushButton::clicked, this, [this] { tools::openNameAttributesFromMainWindow(*this); });
 }
@@ -394,12 +405,42 @@ void MainWindow::enableGenerateButton() {
 
 void MainWindow::hideAndEndSoon() {
     ui::postToGui(this, [this] {
+        // The program ends for the new release: what closing the window keeps is kept now.
+        if (!closingDone_) {
+            closingDone_ = true;
+            handleMainWindowClosing();
+        }
         hide();
         endTimer_->start(1000);
     });
 }
 
-void MainWindow::setPlacement(int placement) { applyPlacement(placement); }
+void MainWindow::awaitUpdater(const Text& version) {
+    awaitedVersion_ = version;
+    awaitedSince_ = std::chrono::steady_clock::now();
+    applyPlacement(placementBeforeMinimised_);
+    statusBeforeUpdate_ = statusText();
+    setStatusText(ui::toQString(updateUnderWayText()));
+    updaterWait_->start();
+}
+
+void MainWindow::checkUpdaterVerdict() {
+    std::optional<int> verdict = updaterVerdict();
+    if (!verdict && std::chrono::steady_clock::now() - awaitedSince_ < kUpdaterVerdictTimeout) return;
+    updaterWait_->stop();
+    setStatusText(statusBeforeUpdate_);
+    if (verdict == kUpdateInstalled) {
+        hideAndEndSoon();
+        return;
+    }
+    rememberFailedUpdate(awaitedVersion_);
+    showInformation(updateFailedText(awaitedVersion_, verdict.value_or(-1)), updateQuestionTitle());
+}
+
+void MainWindow::setPlacement(int value) {
+    if (value == 2 && placement() != 2) placementBeforeMinimised_ = placement();
+    applyPlacement(value);
+}
 
 void MainWindow::showInformation(const Text& text, const Text& title) {
     ui::showMessage(this, {text, title, ui::MessageIcon::Information, ui::MessageButtons::Ok});

@@ -9,6 +9,7 @@
 // client(), the window's client area: all design positions are relative to it.
 #include <QMainWindow>
 #include <array>
+#include <chrono>
 
 #include "frame/StartupView.h"
 #include "platform/text/Text.h"
@@ -149,12 +150,23 @@ public:
     void closeMainWindow();
     // A click on "透明标签4": a maximised window becomes normal, any other is maximised.
     void toggleMainWindowMaximised();
-    // The timer "结束时钟" fired: the program ends with exit code 0, without the closing steps.
+    // The timer "结束时钟" fired: the program ends with exit code 0 (the closing steps ran
+    // when the window was hidden for the update).
     void exitOnEndTimer();
 
     // StartupView (callable from any thread; the work runs on the window thread).
     void enableGenerateButton() override;
+    // The closing steps (form, placement, boss settings), then the window hides and the end
+    // timer starts.
     void hideAndEndSoon() override;
+    // The updater runs: the window comes back to the placement it had before the check
+    // minimised it, the status bar says what
+    // happens, and the timer "升级等待" reads the verdict every 250 ms. Installed: the program
+    // ends (hideAndEndSoon) and the updater starts the new one. Anything else, or no verdict
+    // within kUpdaterVerdictTimeout: the version is remembered, the user is told once and the
+    // program goes on.
+    void awaitUpdater(const platform::Text& version) override;
+    QTimer* updaterWaitTimer() const { return updaterWait_; }  // "升级等待"
     // UpdateView, on the window thread (the start-up thread goes through startupView()):
     // the placement (0 normal, 2 minimised), the check's result box over the window, and its
     // question without owner, so that it shows while the window is minimised.
@@ -175,6 +187,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void checkUpdaterVerdict();
     void buildControls();
     void connectSignals();
     void handleMainWindowCreated();
@@ -192,6 +205,11 @@ private:
     RegionPicker* regionPicker_ = nullptr;
     ui::PartStatusBar* status_ = nullptr;
     QTimer* endTimer_ = nullptr;
+    QTimer* updaterWait_ = nullptr;
+    platform::Text awaitedVersion_;
+    QString statusBeforeUpdate_;
+    int placementBeforeMinimised_ = 0;  // the placement before the update check minimised it
+    std::chrono::steady_clock::time_point awaitedSince_;
     MainWindowStartupView* startupView_ = nullptr;
     bool closingDone_ = false;
     bool endedByTimer_ = false;

@@ -11,6 +11,7 @@
 #include "frame/Globals.h"
 #include "frame/Threads.h"
 #include "frame/windows/MainWindow.h"
+#include "platform/Files.h"
 #include "ui/BrowserView.h"
 #include "ui/ProgramFont.h"
 #include "ui/Translations.h"
@@ -77,6 +78,9 @@ int startProgram(int argc, char** argv) {
     delete window.data();
     // A page window closed while printing leaves its print to end in the background.
     ui::waitForBrowserPrints();
+    // Nothing of this process stays in the temporary folder (the updater removes its own file
+    // once it runs; one it still runs from may go as well).
+    platform::removePrivateTempFolder({"update.exe", "update.ini"});
     return 0;
 }
 

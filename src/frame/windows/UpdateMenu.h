@@ -5,8 +5,8 @@ namespace tavimere::frame {
 class MainWindow;
 
 // checkForUpdate with the versions the start-up thread stored (the information is not
-// downloaded again), by hand; when the updater has been started the window hides and the
-// program ends one second later.
+// downloaded again), by hand; when the updater has been started the window waits for its
+// verdict (MainWindow::awaitUpdater).
 void handleUpdateMenu(MainWindow& window);
 
 }  // namespace tavimere::frame
