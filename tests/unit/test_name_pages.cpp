@@ -208,6 +208,16 @@ TEST_F(NamePages, FilledRowKeepsMarkupBytesOfAHandEditedNameAsText) {
     EXPECT_TRUE(platform::containsText(filled, "a&#39;()"));
 }
 
+TEST_F(NamePages, FilledRowTakesNoPlaceholderOutOfAName) {
+    // A hand-edited line may hold the template's own words: they stay part of the name.
+    const Text name = gbk("替换2替换A替换7");
+    const Text filled = fillNameRow(nameRowTemplate(), buildNameAttributeRow(name));
+    EXPECT_TRUE(platform::containsText(filled, "\"ok.htm?name=" + name + "\"")) << platform::toUtf8(filled);
+    EXPECT_EQ(platform::countOccurrences(filled, gbk("替换")), 3);
+    const Text plainName = gbk("岚禾");
+    EXPECT_EQ(fillNameRow(nameRowTemplate(), buildNameAttributeRow(plainName)), expectedRow(plainName));
+}
+
 // --- paging ----------------------------------------------------------------------------------
 
 TEST_F(NamePages, PageCountIsNamesDividedByTwentyFiveRoundedUp) {

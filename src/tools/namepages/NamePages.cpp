@@ -1,5 +1,9 @@
 #include "tools/namepages/NamePages.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "engine/characters/CharacterKnowledge.h"
 #include "platform/EmbeddedData.h"
 #include "platform/Files.h"
@@ -53,17 +57,35 @@ NameAttributeRow buildNameAttributeRow(std::string_view name, bool withLinksAndT
 
 Text fillNameRow(const Text& rowTemplate, const NameAttributeRow& row) {
     using platform::escapeHtmlText;
-    using platform::replaceAll;
-    static const Text k1 = gbk("替换1"), kA = gbk("替换A"), k2 = gbk("替换2"), k3 = gbk("替换3"),
-                      k4 = gbk("替换4"), k5 = gbk("替换5"), k6 = gbk("替换6"), k7 = gbk("替换7");
-    Text out = replaceAll(rowTemplate, k1, row.links);
-    out = replaceAll(out, kA, linkQuery(row.name));
-    out = replaceAll(out, k2, escapeHtmlText(row.pinyinColumn));
-    out = replaceAll(out, k3, escapeHtmlText(row.simplifiedColumn));
-    out = replaceAll(out, k4, escapeHtmlText(row.kangxiColumn));
-    out = replaceAll(out, k5, escapeHtmlText(row.elementColumn));
-    out = replaceAll(out, k6, decimalText(row.simplifiedTotal));
-    out = replaceAll(out, k7, decimalText(row.kangxiTotal));
+    // One pass over the template: a text put in (a hand-edited name holding "替换2", say) is
+    // never read again as a placeholder.
+    static const Text kHead = gbk("替换");
+    const std::pair<char, Text> values[] = {
+        {'1', row.links},
+        {'A', linkQuery(row.name)},
+        {'2', escapeHtmlText(row.pinyinColumn)},
+        {'3', escapeHtmlText(row.simplifiedColumn)},
+        {'4', escapeHtmlText(row.kangxiColumn)},
+        {'5', escapeHtmlText(row.elementColumn)},
+        {'6', decimalText(row.simplifiedTotal)},
+        {'7', decimalText(row.kangxiTotal)},
+    };
+    Text out;
+    out.reserve(rowTemplate.size() + row.links.size() + 4 * row.name.size() + 256);
+    for (std::size_t i = 0; i < rowTemplate.size();) {
+        if (rowTemplate.compare(i, kHead.size(), kHead) == 0 && i + kHead.size() < rowTemplate.size()) {
+            const char key = rowTemplate[i + kHead.size()];
+            const auto* value = std::find_if(std::begin(values), std::end(values), [key](const auto& v) { return v.first == key; });
+            if (value != std::end(values)) {
+                out += value->second;
+                i += kHead.size() + 1;
+                continue;
+            }
+        }
+        const std::size_t n = platform::characterLength(rowTemplate, i);
+        out.append(rowTemplate, i, n);
+        i += n;
+    }
     return out;
 }
 
