@@ -33,8 +33,11 @@ std::vector<Text> insertedNames(const Text& text) {
 }
 
 std::vector<Text> cityRowsFor(const Text& cityText, const Text& province) {
-    if (platform::findText(cityText, province, platform::Case::Exact) < 0) return {province};
-    return insertedNames(platform::takeTextBefore(platform::takeTextAfter(cityText, province), "--"));
+    const int at = platform::findText(cityText, province, platform::Case::Exact);
+    if (at < 0) return {province};
+    // The section behind that same exact occurrence (not one that differs in ASCII case).
+    const std::string_view behind = std::string_view(cityText).substr(static_cast<std::size_t>(at - 1) + province.size());
+    return insertedNames(platform::takeTextBefore(behind, "--"));
 }
 
 Text regionPrefixOf(const Text& name) {

@@ -149,6 +149,15 @@ TEST(RegionListsTest, NoProvinceGivesNoCities) {
     EXPECT_EQ(cityRowsFor(cityListText(), gbk("火星")), gbkList({"火星"}));
 }
 
+TEST(RegionListsTest, CitiesFollowTheExactOccurrenceOfTheProvince) {
+    // An earlier name that differs only in ASCII letter case is not the province's section.
+    const Text text = "\r\n--1ab\r\ninsert into r_city values(1,'x',1);\r\n--\r\n--2Ab\r\n"
+                      "insert into r_city values(2,'y',2);\r\n--";
+    EXPECT_EQ(cityRowsFor(text, "Ab"), std::vector<Text>{"y"});
+    EXPECT_EQ(cityRowsFor(text, "ab"), std::vector<Text>{"x"});
+    EXPECT_EQ(cityRowsFor(text, "AB"), std::vector<Text>{"AB"});
+}
+
 TEST(RegionListsTest, PrefixesLoseEveryProvinceAndCityCharacter) {
     const struct {
         std::string name;
