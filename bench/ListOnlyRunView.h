@@ -16,8 +16,8 @@ public:
     void clearRows() override {
         ui::postToGui(context_, [m = &model_] { m->clear(); });
     }
-    void appendRows(std::vector<engine::NameRow> rows) override {
-        auto batch = std::make_shared<std::vector<engine::NameRow>>(std::move(rows));
+    void appendRows(engine::PackedRows rows) override {
+        auto batch = std::make_shared<engine::PackedRows>(std::move(rows));
         ui::postToGui(context_, [m = &model_, batch] { m->appendRows(std::move(*batch)); });
     }
 

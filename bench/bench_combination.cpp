@@ -34,15 +34,15 @@ namespace {
 class KeepingView : public bench::FormOnlyRunView {
 public:
     explicit KeepingView(bool keep = true) : keep_(keep) {}
-    std::vector<NameRow> rows;
+    PackedRows rows;
     std::size_t count = 0;
     void clearRows() override {
         rows.clear();
         count = 0;
     }
-    void appendRows(std::vector<NameRow> batch) override {
+    void appendRows(PackedRows batch) override {
         count += batch.size();
-        if (keep_) rows.insert(rows.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+        if (keep_) rows.append(std::move(batch));
     }
 
 private:
@@ -92,7 +92,7 @@ void BM_CombinationRun(benchmark::State& state) {
         prepare(view);
         state.ResumeTiming();
         generateCombinationNames(view);
-        benchmark::DoNotOptimize(view.rows.data());
+        benchmark::DoNotOptimize(view.rows.size());
         state.PauseTiming();
         state.counters["rows"] = static_cast<double>(view.count);
         view.rows.clear();

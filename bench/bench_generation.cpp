@@ -28,7 +28,7 @@ class NullRunView : public bench::FormOnlyRunView {
 public:
     std::size_t rows = 0;
     void clearRows() override { rows = 0; }
-    void appendRows(std::vector<NameRow> batch) override { rows += batch.size(); }
+    void appendRows(engine::PackedRows batch) override { rows += batch.size(); }
 };
 
 Text characterPool() {
@@ -96,9 +96,10 @@ void literalRun(NullRunView& view) {
         if (platform::findText(bodyList, body + "\r\n", platform::Case::Exact) != -1) continue;
         bodyList += body + "\r\n";
         ++k;
-        std::vector<NameRow> one;
-        one.push_back(engine::buildNameRow(k, f.prefix, body, f.suffix, p, s));
-        names += one.back()[NameRow::kCompanyName] + "\r\n";
+        const NameRow row = engine::buildNameRow(k, f.prefix, body, f.suffix, p, s);
+        engine::PackedRows one;
+        one.append(row);
+        names += row[NameRow::kCompanyName] + "\r\n";
         g.generatedCompanyNames.publish(names);
         view.appendRows(std::move(one));
         bodies += body + "\r\n";

@@ -1,16 +1,16 @@
 // The result list at the sizes combination mode reaches: 50 characters with three-character
 // names (117,600 rows) and 101 characters (999,900 rows, the most under the 1,000,000 cap),
 // each measured three ways in the same run:
-//   BM_RowsEngine/n          the run alone, rows counted and dropped (target 117,600: < 60 ms,
-//                            999,900: < 500 ms)
+//   BM_RowsEngine/n          the run alone, rows counted and dropped (target 117,600: < 25 ms,
+//                            999,900: < 200 ms)
 //   BM_RowsFilledPainted/n   the run on a worker, its batches queued into the list's model with
 //                            a table view attached, until the last row is in and painted (target
-//                            < 150 ms / < 1 s); counters: peak growth of the resident set over the
-//                            run (target < 30 MB / < 250 MB) and what is left of it after the list
+//                            < 80 ms / < 500 ms); counters: peak growth of the resident set over the
+//                            run (target < 20 MB / < 150 MB) and what is left of it after the list
 //                            and the name lists are cleared
-//   BM_RowsAsEightStrings/n  baseline: the same run keeping every row as the run makes it (eight
-//                            strings), as the model kept them before; its peak growth
-// and the filter's pass over the 999,900 bodies (BM_FilterPass1M, target < 100 ms).
+//   BM_RowsAsEightStrings/n  baseline: the same run keeping every row as eight strings, as rows
+//                            were kept before the packed form; its peak growth
+// and the filter's pass over the 999,900 bodies (BM_FilterPass1M, target < 30 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -82,9 +82,10 @@ public:
     bool keep = false;
     std::vector<NameRow> rows;
     void clearRows() override { count = 0, rows.clear(); }
-    void appendRows(std::vector<NameRow> batch) override {
+    void appendRows(PackedRows batch) override {
         count += batch.size();
-        if (keep) rows.insert(rows.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+        if (keep)
+            for (std::size_t r = 0; r < batch.size(); ++r) rows.push_back(batch.row(r));
     }
 };
 
@@ -235,7 +236,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     auto ok = [](bool met) { return met ? "ok" : "OVER"; };
     struct Size { int n; double engineMs, paintedMs, growthMB; };
-    for (const Size& s : {Size{50, 60, 150, 30}, Size{101, 500, 1000, 250}}) {
+    for (const Size& s : {Size{50, 25, 80, 20}, Size{101, 200, 500, 150}}) {
         const std::string arg = "/" + std::to_string(s.n);
         auto engine = reporter.median.find("BM_RowsEngine" + arg);
         auto painted = reporter.median.find("BM_RowsFilledPainted" + arg);
@@ -255,8 +256,8 @@ int main(int argc, char** argv) {
     }
     auto filter = reporter.median.find("BM_FilterPass1M/");
     if (filter != reporter.median.end())
-        std::printf("filter pass over 999900 bodies: median %.0f ms (target < 100): %s; %.2fx the 999900-row engine run\n",
-                    filter->second, ok(filter->second < 100), 
+        std::printf("filter pass over 999900 bodies: median %.0f ms (target < 30): %s; %.2fx the 999900-row engine run\n",
+                    filter->second, ok(filter->second < 30),
                     reporter.median.count("BM_RowsEngine/101")
                         ? filter->second / reporter.median["BM_RowsEngine/101"] : 0.0);
     return 0;

@@ -3,9 +3,6 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QTableView>
-#include <algorithm>
-#include <cstring>
-#include <iterator>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -50,47 +47,24 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
     return QString::fromUtf8(engine::kNameRowColumns[static_cast<std::size_t>(section)].titleUtf8);
 }
 
-void ResultListModel::pack(const NameRow& row) {
-    std::size_t bytes = 0;
-    for (const auto& cell : row.cells) bytes += cell.size();
-    if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < bytes) {
-        Block block;
-        block.capacity = std::max(kBlockBytes, bytes);
-        block.bytes = std::make_unique_for_overwrite<char[]>(block.capacity);
-        blocks_.push_back(std::move(block));
-    }
-    Block& block = blocks_.back();
-    PackedRow packed;
-    packed.block = static_cast<std::uint32_t>(blocks_.size() - 1);
-    packed.start = static_cast<std::uint32_t>(block.used);
-    char* out = block.bytes.get() + block.used;
-    std::uint32_t end = 0;
-    for (std::size_t c = 0; c < NameRow::kColumnCount; ++c) {
-        const auto& cell = row.cells[c];
-        std::memcpy(out + end, cell.data(), cell.size());
-        end += static_cast<std::uint32_t>(cell.size());
-        packed.ends[c] = end;
-    }
-    block.used += bytes;
-    rows_.push_back(packed);
-}
-
-void ResultListModel::appendRows(std::vector<NameRow> rows) {
+void ResultListModel::appendRows(engine::PackedRows rows) {
     if (rows.empty()) return;
     const int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    rows_.reserve(rows_.size() + rows.size());
-    for (const NameRow& row : rows) pack(row);
+    rows_.append(std::move(rows));
     endInsertRows();
+}
+
+void ResultListModel::appendRows(const std::vector<NameRow>& rows) {
+    engine::PackedRows packed;
+    for (const NameRow& row : rows) packed.append(row);
+    appendRows(std::move(packed));
 }
 
 void ResultListModel::clear() {
     if (rows_.empty()) return;
     beginResetModel();
     rows_.clear();
-    rows_.shrink_to_fit();
-    blocks_.clear();
-    blocks_.shrink_to_fit();
     endResetModel();
 #if defined(__GLIBC__)
     // The blocks were large allocations (returned at once); the row table and the strings
@@ -100,12 +74,8 @@ void ResultListModel::clear() {
 }
 
 std::string_view ResultListModel::cellView(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return {};
-    const PackedRow& packed = rows_[static_cast<std::size_t>(row)];
-    const auto c = static_cast<std::size_t>(column);
-    const std::uint32_t begin = c == 0 ? 0 : packed.ends[c - 1];
-    return std::string_view(blocks_[packed.block].bytes.get() + packed.start + begin,
-                            packed.ends[c] - begin);
+    if (row < 0 || column < 0) return {};
+    return rows_.cell(static_cast<std::size_t>(row), static_cast<std::size_t>(column));
 }
 
 platform::Text ResultListModel::cellText(int row, int column) const {
@@ -113,11 +83,8 @@ platform::Text ResultListModel::cellText(int row, int column) const {
 }
 
 NameRow ResultListModel::row(int row) const {
-    NameRow out;
-    if (row < 0 || row >= rowCount()) return out;
-    for (std::size_t c = 0; c < NameRow::kColumnCount; ++c)
-        out.cells[c] = Text(cellView(row, static_cast<int>(c)));
-    return out;
+    if (row < 0) return {};
+    return rows_.row(static_cast<std::size_t>(row));
 }
 
 QIcon ResultListModel::rowIcon() {

@@ -3,19 +3,17 @@
 // batches. Texts stay GBK in the model and become QStrings only when the view paints a cell,
 // so a fill of 100,000 rows costs little more than moving them in.
 //
-// The rows are kept compactly: the bytes of every cell of a row lie one after the other in
-// large blocks, and a row is its place in a block and its eight lengths (about 100 bytes a
-// row instead of eight strings, so a million rows take about a hundred megabytes). Clearing
-// the list gives the blocks back to the system.
+// The rows are kept compactly (engine::PackedRows): the bytes of every cell of a row lie one
+// after the other in large blocks, and a row is its place in a block and the ends of its
+// cells (about 90 bytes a row instead of eight strings). A run's batches arrive in that form
+// and are taken over without repacking. Clearing the list gives the blocks back to the system.
 #include <QAbstractTableModel>
 #include <QIcon>
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/generation/NameRow.h"
+#include "engine/generation/PackedRows.h"
 
 class QTableView;
 
@@ -33,7 +31,8 @@ public:
                         int role = Qt::DisplayRole) const override;
 
     // Appends a batch at the end (one insertion for the whole batch).
-    void appendRows(std::vector<engine::NameRow> rows);
+    void appendRows(engine::PackedRows rows);
+    void appendRows(const std::vector<engine::NameRow>& rows);
     // Deletes every row.
     void clear();
 
@@ -54,21 +53,7 @@ public:
     static void configureView(QTableView* view);
 
 private:
-    struct PackedRow {
-        std::uint32_t block = 0;
-        std::uint32_t start = 0;  // first byte of the row's cells in the block
-        std::array<std::uint32_t, engine::NameRow::kColumnCount> ends{};  // cell ends, from start
-    };
-    static constexpr std::size_t kBlockBytes = std::size_t(4) << 20;
-    struct Block {
-        std::unique_ptr<char[]> bytes;
-        std::size_t capacity = 0;
-        std::size_t used = 0;
-    };
-    void pack(const engine::NameRow& row);
-
-    std::vector<PackedRow> rows_;
-    std::vector<Block> blocks_;
+    engine::PackedRows rows_;
     QIcon icon_;
 };
 

@@ -82,10 +82,10 @@ public:
         events.push_back("clearRows");
         rows.clear();
     }
-    void appendRows(std::vector<engine::NameRow> batch) override {
+    void appendRows(engine::PackedRows batch) override {
         events.push_back("appendRows");
         batchSizes.push_back(batch.size());
-        for (auto& r : batch) rows.push_back(std::move(r));
+        for (std::size_t r = 0; r < batch.size(); ++r) rows.push_back(batch.row(r));
     }
     void setListEnabled(bool e) override {
         events.push_back(e ? "enableList" : "disableList");

@@ -234,7 +234,7 @@ struct CombinationView : test::RecordingRunView {
         statuses.push_back(t);
         RecordingRunView::setStatusText(t);
     }
-    void appendRows(std::vector<NameRow> batch) override {
+    void appendRows(engine::PackedRows batch) override {
         bodiesDuringRun.push_back(frame::globals().generatedNameBodies.value().size());
         RecordingRunView::appendRows(std::move(batch));
     }

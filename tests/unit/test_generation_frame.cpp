@@ -427,7 +427,9 @@ public:
     engine::RunSize prepare(engine::RunContext&) override {
         return {static_cast<std::int32_t>(bodies_.size()), 0};
     }
-    Text body(std::int32_t step, engine::RunContext&) override { return bodies_[static_cast<std::size_t>(step - 1)]; }
+    std::string_view body(std::int32_t step, engine::RunContext&, Text&) override {
+        return bodies_[static_cast<std::size_t>(step - 1)];
+    }
 
 private:
     std::vector<Text> bodies_;
@@ -475,10 +477,11 @@ class OneThenDuplicates : public engine::BodySource {
 public:
     explicit OneThenDuplicates(test::RecordingRunView& v) : view_(v) {}
     engine::RunSize prepare(engine::RunContext&) override { return {120, 0}; }
-    Text body(std::int32_t, engine::RunContext&) override {
+    std::string_view body(std::int32_t, engine::RunContext&, Text& buffer) override {
         view_.events.push_back("body");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return gbk("金木");
+        buffer = gbk("金木");
+        return buffer;
     }
 
 private:

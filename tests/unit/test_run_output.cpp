@@ -63,9 +63,9 @@ public:
     Checksum callSum;
     std::size_t rowCount = 0;
 
-    void appendRows(std::vector<NameRow> batch) override {
-        for (const NameRow& row : batch)
-            for (const Text& cell : row.cells) rowSum.add(cell);
+    void appendRows(PackedRows batch) override {
+        for (std::size_t r = 0; r < batch.size(); ++r)
+            for (std::size_t c = 0; c < NameRow::kColumnCount; ++c) rowSum.add(batch.cell(r, c));
         rowCount += batch.size();
     }
     void setGenerateCaption(const Text& c) override {

@@ -2,6 +2,7 @@
 // Combination mode, the worker half: every ordered pair or triple of different characters of
 // the user's set, in a fixed order, as the bodies of a run of the run frame. The progress
 // counts the names made against all n^L candidates, so it stays below 100 percent.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,14 +26,24 @@ std::vector<Text> combinationBodies(const std::vector<Text>& characters, int len
                                     std::int64_t limit = kCombinationNameLimit);
 
 // The producer of combination mode: the characters of `combinationCharacters` combined for
-// the name length read at R5.
+// the name length read at R5, the bodies of combinationBodies in their order. A body is made
+// from the characters' positions when its step comes (steps in order cost one move of the
+// positions each), not kept in a list.
 class CombinationSource : public BodySource {
 public:
     RunSize prepare(RunContext& run) override;
-    Text body(std::int32_t step, RunContext& run) override;
+    std::string_view body(std::int32_t step, RunContext& run, Text& buffer) override;
 
 private:
-    std::vector<Text> bodies_;
+    bool usable() const;       // no two equal characters at the positions
+    bool advance();            // to the next usable positions; false past the last
+    void restart();            // to the first usable positions
+
+    std::vector<Text> characters_;
+    std::vector<std::uint32_t> ids_;  // equal characters, equal ids
+    int length_ = 0;
+    std::array<std::size_t, 3> at_{};  // the positions of the characters of the current body
+    std::int32_t current_ = 0;         // its step; 0 before the first
 };
 // The frame as combination mode runs it: progress per name made, also in the status bar;
 // `generatedNameBodies` set once at the end.

@@ -12,13 +12,19 @@ std::atomic<std::int32_t> rebuildHandle{0};
 }
 
 RunSize RebuildSource::prepare(RunContext&) {
-    items_ = platform::splitText(bodies_, "\r\n");
+    items_.clear();
+    platform::walkPieces(bodies_, "\r\n", [this](std::string_view item) {
+        items_.push_back(item);
+        return true;
+    });
     RunSize size;
     size.steps = static_cast<std::int32_t>(items_.size());
     return size;
 }
 
-Text RebuildSource::body(std::int32_t step, RunContext&) { return items_[static_cast<std::size_t>(step - 1)]; }
+std::string_view RebuildSource::body(std::int32_t step, RunContext&, Text&) {
+    return items_[static_cast<std::size_t>(step - 1)];
+}
 
 RunPlan rebuildPlan() {
     RunPlan plan;

@@ -15,11 +15,11 @@ class RebuildSource : public BodySource {
 public:
     explicit RebuildSource(Text bodies) : bodies_(std::move(bodies)) {}
     RunSize prepare(RunContext& run) override;
-    Text body(std::int32_t step, RunContext& run) override;
+    std::string_view body(std::int32_t step, RunContext& run, Text& buffer) override;
 
 private:
     Text bodies_;
-    std::vector<Text> items_;
+    std::vector<std::string_view> items_;  // views into bodies_
 };
 RunPlan rebuildPlan();
 

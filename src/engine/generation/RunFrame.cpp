@@ -1,7 +1,10 @@
 #include "engine/generation/RunFrame.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstring>
+#include <iterator>
 #include <cmath>
 #include <unordered_set>
 #include <utility>
@@ -20,24 +23,38 @@ namespace {
 
 // The sums and the traditional form of a text's two-byte units, with one lookup (one
 // corrections snapshot) for the whole text.
-void addUnitAttributes(const CharacterLookup& lookup, std::string_view text, AffixAttributes& a,
+struct UnitSums {
+    std::int32_t simplifiedStrokes = 0;
+    std::int32_t kangxiStrokes = 0;
+};
+void addUnitAttributes(const CharacterLookup& lookup, std::string_view text, UnitSums& a, Text& traditional,
                        Text* elements) {
     for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
         const std::string_view unit = text.substr(i, 2);
         CharacterFacts f;
         if (lookup.facts(unit, f)) {
             a.simplifiedStrokes += f.simplifiedStrokes;
-            a.traditional.append(f.traditional, 2);
+            traditional.append(f.traditional, 2);
             a.kangxiStrokes += f.kangxiStrokes;
             if (elements) elements->append(f.fiveElement);
         } else {
             a.simplifiedStrokes += countSimplifiedStrokes(unit);
-            lookup.appendTraditional(a.traditional, unit);
+            lookup.appendTraditional(traditional, unit);
             a.kangxiStrokes += lookup.kangxiStrokes(unit);
             if (elements) elements->append(lookup.fiveElement(unit));
         }
     }
 }
+
+// A number's decimal digits (as platform::decimalText) in a buffer of its own.
+struct Digits {
+    char text[12];
+    std::size_t size;
+    explicit Digits(std::int32_t value) {
+        size = static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+    }
+    std::string_view view() const { return {text, size}; }
+};
 
 }  // namespace
 
@@ -45,34 +62,157 @@ AffixAttributes computeAffixAttributes(std::string_view text) {
     AffixAttributes a;
     a.traditional.reserve(text.size());
     const CharacterLookup lookup;
-    addUnitAttributes(lookup, text, a, nullptr);
+    UnitSums sums;
+    addUnitAttributes(lookup, text, sums, a.traditional, nullptr);
+    a.simplifiedStrokes = sums.simplifiedStrokes;
+    a.kangxiStrokes = sums.kangxiStrokes;
     return a;
+}
+
+// What the rows need of one two-byte unit, kept for the run.
+struct RowWriter::Unit {
+    std::uint8_t state;  // 0: not looked up yet, 1: kept here, 2: no double-byte character
+    char traditional[2];
+    std::int32_t simplifiedStrokes;
+    std::int32_t kangxiStrokes;
+    std::string_view fiveElement;  // a view into the tables
+};
+
+RowWriter::RowWriter(std::string_view prefix, std::string_view suffix, const AffixAttributes& prefixAttributes,
+                     const AffixAttributes& suffixAttributes)
+    : lookup_(std::make_unique<CharacterLookup>()),
+      units_(std::make_unique<Unit[]>(65536)),
+      prefix_(prefix),
+      suffix_(suffix),
+      prefixAttributes_(prefixAttributes),
+      suffixAttributes_(suffixAttributes) {}
+
+RowWriter::~RowWriter() = default;
+
+namespace {
+
+// The decimal digits of small numbers, made once.
+struct SmallNumbers {
+    static constexpr int kCount = 1000;
+    char digits[kCount][4];
+    std::uint8_t sizes[kCount];
+    SmallNumbers() {
+        for (int v = 0; v < kCount; ++v)
+            sizes[v] = static_cast<std::uint8_t>(std::to_chars(digits[v], digits[v] + 4, v).ptr - digits[v]);
+    }
+};
+const SmallNumbers& smallNumbers() {
+    static const SmallNumbers numbers;
+    return numbers;
+}
+
+}  // namespace
+
+// The decimal digits of a number (as platform::decimalText).
+std::string_view RowWriter::digits(std::int32_t value, char (&buffer)[12]) const {
+    if (value >= 0 && value < SmallNumbers::kCount) {
+        const auto& n = smallNumbers();
+        return {n.digits[value], n.sizes[value]};
+    }
+    return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer)};
+}
+
+// The row number: the digits of the last one counted on by one (rows are numbered in order).
+std::string_view RowWriter::rowNumber(std::int32_t k) {
+    if (k == numberValue_ + 1 && numberValue_ > 0) {
+        std::size_t i = numberSize_;
+        while (i > 0 && numberDigits_[i - 1] == '9') numberDigits_[--i] = '0';
+        if (i == 0) {
+            std::memmove(numberDigits_ + 1, numberDigits_, numberSize_);
+            numberDigits_[0] = '1';
+            ++numberSize_;
+        } else {
+            ++numberDigits_[i - 1];
+        }
+    } else {
+        numberSize_ = static_cast<std::size_t>(
+            std::to_chars(numberDigits_, numberDigits_ + sizeof numberDigits_, k).ptr - numberDigits_);
+    }
+    numberValue_ = k;
+    return {numberDigits_, numberSize_};
+}
+
+void RowWriter::addBody(std::string_view body, std::int32_t& simplified, std::int32_t& kangxi) {
+    for (std::size_t i = 0; i + 1 < body.size(); i += 2) {
+        const std::string_view unit = body.substr(i, 2);
+        Unit& u = units_[(static_cast<unsigned char>(unit[0]) << 8) | static_cast<unsigned char>(unit[1])];
+        if (u.state == 0) {
+            CharacterFacts f;
+            if (lookup_->facts(unit, f)) {
+                u.state = 1;
+                u.traditional[0] = f.traditional[0];
+                u.traditional[1] = f.traditional[1];
+                u.simplifiedStrokes = f.simplifiedStrokes;
+                u.kangxiStrokes = f.kangxiStrokes;
+                u.fiveElement = f.fiveElement;
+            } else {
+                u.state = 2;
+            }
+        }
+        if (u.state == 1) {
+            simplified += u.simplifiedStrokes;
+            traditional_.push_back(u.traditional[0]);
+            traditional_.push_back(u.traditional[1]);
+            kangxi += u.kangxiStrokes;
+            for (char c : u.fiveElement) elements_.push_back(c);
+        } else {
+            simplified += countSimplifiedStrokes(unit);
+            lookup_->appendTraditional(traditional_, unit);
+            kangxi += lookup_->kangxiStrokes(unit);
+            elements_.append(lookup_->fiveElement(unit));
+        }
+    }
+}
+
+std::string_view RowWriter::write(PackedRows& rows, std::int32_t k, std::string_view body) {
+    traditional_.clear();
+    elements_.clear();
+    std::int32_t bodySimplified = 0, bodyKangxi = 0;
+    addBody(body, bodySimplified, bodyKangxi);
+    const std::int32_t kangxi = prefixAttributes_.kangxiStrokes + bodyKangxi + suffixAttributes_.kangxiStrokes;
+    char simplifiedBuffer[12], kangxiBuffer[12], scoreBuffer[12];
+    const std::string_view pieces[] = {
+        rowNumber(k),
+        prefix_,
+        body,
+        suffix_,
+        digits(prefixAttributes_.simplifiedStrokes + bodySimplified + suffixAttributes_.simplifiedStrokes,
+               simplifiedBuffer),
+        prefixAttributes_.traditional,
+        traditional_,
+        suffixAttributes_.traditional,
+        digits(kangxi, kangxiBuffer),
+        elements_,
+        digits(rateNumberLuck(kangxi), scoreBuffer),
+        body};
+    // The cell each piece ends: 编号, 公司名 (three pieces), 简体笔画, 繁体字 (three), 康熙笔画,
+    // 五行属性, 评分, 主体.
+    static constexpr std::size_t kCellOfPiece[] = {0, 1, 1, 1, 2, 3, 3, 3, 4, 5, 6, 7};
+    std::size_t bytes = 0;
+    for (const auto& piece : pieces) bytes += piece.size();
+    char* out = rows.startRow(bytes);
+    PackedRows::CellEnds ends{};
+    std::size_t at = 0;
+    for (std::size_t p = 0; p < std::size(pieces); ++p) {
+        copyPiece(out + at, pieces[p].data(), pieces[p].size());
+        at += pieces[p].size();
+        ends[kCellOfPiece[p]] = static_cast<std::uint32_t>(at);
+    }
+    rows.finishRow(ends);
+    return {out + ends[0], ends[1] - ends[0]};
 }
 
 NameRow buildNameRow(std::int32_t k, std::string_view prefix, std::string_view body,
                      std::string_view suffix, const AffixAttributes& prefixAttributes,
                      const AffixAttributes& suffixAttributes) {
-    NameRow row;
-    row[NameRow::kNumber] = platform::decimalText(k);
-    Text& name = row[NameRow::kCompanyName];
-    name.reserve(prefix.size() + body.size() + suffix.size());
-    name.append(prefix).append(body).append(suffix);
-
-    AffixAttributes b;
-    Text& traditional = row[NameRow::kTraditional];
-    traditional.reserve(name.size());
-    traditional.append(prefixAttributes.traditional);
-    const CharacterLookup lookup;
-    addUnitAttributes(lookup, body, b, &row[NameRow::kElements]);
-    traditional.append(b.traditional).append(suffixAttributes.traditional);
-    const std::int32_t kangxi =
-        prefixAttributes.kangxiStrokes + b.kangxiStrokes + suffixAttributes.kangxiStrokes;
-    row[NameRow::kSimplifiedStrokes] = platform::decimalText(
-        prefixAttributes.simplifiedStrokes + b.simplifiedStrokes + suffixAttributes.simplifiedStrokes);
-    row[NameRow::kKangxiStrokes] = platform::decimalText(kangxi);
-    row[NameRow::kScore] = platform::decimalText(rateNumberLuck(kangxi));
-    row[NameRow::kBody] = Text(body);
-    return row;
+    PackedRows rows;
+    RowWriter(prefix, suffix, prefixAttributes, suffixAttributes).write(rows, k, body);
+    return rows.row(0);
 }
 
 int progressPosition(double done, double total) {
@@ -158,27 +298,43 @@ void askAboutAffixes(RunView& view, const RunForm& form, const AffixFindings& fo
 // The rows of a run on their way to the list, and the two name lists beside them.
 class RowSink {
 public:
-    RowSink(RunView& view, bool bodiesPerRow) : view_(view), bodiesPerRow_(bodiesPerRow) {}
+    RowSink(RunView& view, bool bodiesPerRow, RowWriter& writer)
+        : view_(view), bodiesPerRow_(bodiesPerRow), writer_(writer) {}
 
-    void add(NameRow row) {
-        companyNames_.append(row[NameRow::kCompanyName]).append("\r\n");
-        if (bodiesPerRow_) bodies_.append(row.body()).append("\r\n");
-        batch_.push_back(std::move(row));
+    // The lines of every row's body, kept to the end when they are not published per row.
+    Text takeAllBodies() { return std::move(allBodies_); }
+
+    void add(std::int32_t k, std::string_view body) {
+        writer_.write(batch_, k, body);
         unpublished_ = true;
     }
 
-    // Hands the batch and the latest progress over when they have waited long enough (checked
-    // on every step, so rows made before a long stretch of duplicates do not wait for the end
-    // of the run, and the bar moves through such a stretch).
+    // Hands the batch and the latest progress over when they have waited long enough. The
+    // steps between two readings of the clock adapt to about one reading in a millisecond, so
+    // a fast run does not read it at every step, while rows made before a long stretch of
+    // slow duplicates do not wait for the end of the run, and the bar moves through it.
     void flushWhenDue() {
-        if (Clock::now() - lastFlush_ >= kBatchInterval) flush();
+        if (++sinceReading_ < stride_) return;
+        sinceReading_ = 0;
+        const auto now = Clock::now();
+        const auto since = now - lastReading_;
+        lastReading_ = now;
+        if (since < std::chrono::microseconds(500)) {
+            stride_ = std::min<std::uint32_t>(stride_ * 2, kMostStride);
+        } else if (since > std::chrono::milliseconds(2)) {
+            stride_ = std::max<std::uint32_t>(stride_ / 2, 1);
+        }
+        if (now - lastFlush_ >= kBatchInterval) flush(now);
     }
 
-    void flush() {
-        lastFlush_ = Clock::now();
+    void flush(Clock::time_point now = Clock::now()) {
+        lastFlush_ = now;
         if (!batch_.empty()) {
+            // The lines of the two name lists, from the batch's cells.
+            batch_.appendColumnLines(NameRow::kCompanyName, "\r\n", companyNames_);
+            batch_.appendColumnLines(NameRow::kBody, "\r\n", bodiesPerRow_ ? bodies_ : allBodies_);
             view_.appendRows(std::move(batch_));
-            batch_ = {};
+            batch_ = PackedRows();
             publish();
         }
         view_.showLatestDisplay();
@@ -199,12 +355,18 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t kMostStride = 256;
     RunView& view_;
     bool bodiesPerRow_;
-    std::vector<NameRow> batch_;
+    RowWriter& writer_;
+    PackedRows batch_;
     Text companyNames_;  // lines of the rows not published yet
     Text bodies_;
+    Text allBodies_;
     Clock::time_point lastFlush_ = Clock::now();
+    Clock::time_point lastReading_ = lastFlush_;
+    std::uint32_t stride_ = 1;
+    std::uint32_t sinceReading_ = 0;
     bool unpublished_ = false;
 };
 
@@ -262,30 +424,28 @@ private:
     std::unordered_set<Text> long_;
 };
 
-// The run's body list with its O(1) duplicate test. An empty body is a duplicate as soon as
-// the list holds a line (its "\r\n" occurs there). Only a run that tests for duplicates keeps
-// the index, sized for its steps up front.
+// The bodies a run has kept, with an O(1) duplicate test. An empty body is a duplicate as soon
+// as the body list holds a line (its "\r\n" occurs there). Only a run that tests for
+// duplicates keeps the index, sized for its steps up front. The list's text itself is made
+// from the rows' cells as the batches go (RowSink).
 class BodyList {
 public:
-    BodyList(bool indexed, std::size_t expected) : indexed_(indexed) {
+    explicit BodyList(bool indexed, std::size_t expected) : indexed_(indexed) {
         if (indexed_) seen_.reserve(expected);
     }
     // Appends the body; with the index, only when no equal body is there yet. Answers
     // whether it was appended.
-    bool add(const Text& body) {
+    bool add(std::string_view body) {
         if (indexed_) {
             if (body.empty() ? lines_ > 0 : !seen_.insert(body)) return false;
         }
-        text_.append(body).append("\r\n");
         ++lines_;
         return true;
     }
-    const Text& text() const { return text_; }
 
 private:
     bool indexed_;
     BodyIndex seen_;
-    Text text_;
     std::size_t lines_ = 0;
 };
 
@@ -353,10 +513,14 @@ RunOutcome executeRun(RunView& view, const RunPlan& plan, BodySource& source) {
     if (plan.zeroesProgressBar) progress.setPosition(0);
 
     // R10.
-    RowSink sink(view, plan.bodiesList == RunPlan::BodiesList::PerRow);
-    BodyList bodyList(plan.testsDuplicates && !size.bodiesDistinct,
-                      steps > 0 ? static_cast<std::size_t>(steps) : 0);
+    RowWriter writer(run.prefix, run.suffix, prefixAttributes, suffixAttributes);
+    RowSink sink(view, plan.bodiesList == RunPlan::BodiesList::PerRow, writer);
+    BodyList bodyList(plan.testsDuplicates && !size.bodiesDistinct, steps > 0 ? static_cast<std::size_t>(steps) : 0);
     std::int32_t k = 0;
+    Text bodyBuffer;
+    Text statusBuffer;
+    static const Text progressLead = gbk("进度：");
+    const Text progressTotalText = "/" + platform::decimalText(static_cast<long long>(total));
     // The counter is wider than the step count, so that a count of INT32_MAX ends after its
     // last step instead of wrapping round.
     for (std::int64_t step = 1; step <= steps; ++step) {
@@ -371,22 +535,21 @@ RunOutcome executeRun(RunView& view, const RunPlan& plan, BodySource& source) {
             if (i % 10 == 0) progress.setCaption(percentCaption(i, total));
         } else if (k % 10 == 0) {
             progress.setCaption(percentCaption(k, total));
-            static const Text progressLead = gbk("进度：");
-            view.setStatusText(progressLead + platform::decimalText(k) + "/" +
-                               platform::decimalText(static_cast<long long>(total)));
+            statusBuffer.assign(progressLead).append(Digits(k).view()).append(progressTotalText);
+            view.setStatusText(statusBuffer);
             progress.setPosition(progressPosition(k, total));
         }
 
-        Text body = source.body(i, run);
+        const std::string_view body = source.body(i, run, bodyBuffer);
         if (bodyList.add(body)) {
             ++k;
-            sink.add(buildNameRow(k, run.prefix, body, run.suffix, prefixAttributes, suffixAttributes));
+            sink.add(k, body);
         }
         sink.flushWhenDue();
     }
     sink.flush();
     sink.publish();
-    if (plan.bodiesList == RunPlan::BodiesList::AtEnd) g.generatedNameBodies.publish(bodyList.text());
+    if (plan.bodiesList == RunPlan::BodiesList::AtEnd) g.generatedNameBodies.publish(sink.takeAllBodies());
     outcome.rows = k;
 
     // R11.

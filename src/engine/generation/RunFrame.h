@@ -24,12 +24,16 @@
 // Rows reach the view in batches (about every 40 ms, and at the end), and the two name lists
 // `generatedNameBodies` / `generatedCompanyNames` are published as finished texts at the same
 // moments, so a reader on another thread always copies a complete text that matches rows the
-// list shows. The duplicate test costs O(1) per body (a hash set beside the body list).
+// list shows. The rows are written straight into the packed form the list keeps
+// (PackedRows.h), so a batch changes hands whole. The duplicate test costs O(1) per body (a
+// hash set beside the body list).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/generation/NameRow.h"
+#include "engine/generation/PackedRows.h"
 #include "engine/generation/RunView.h"
 #include "platform/text/Text.h"
 
@@ -50,6 +54,38 @@ struct AffixAttributes {
     std::int32_t kangxiStrokes = 0;
 };
 AffixAttributes computeAffixAttributes(std::string_view text);
+
+class CharacterLookup;
+
+// B1..B8 of a run's rows, written straight into packed rows: the row of body B between
+// prefix P and suffix S, with one character lookup for the whole run and what it answered
+// for each unit kept.
+class RowWriter {
+public:
+    RowWriter(std::string_view prefix, std::string_view suffix, const AffixAttributes& prefixAttributes,
+              const AffixAttributes& suffixAttributes);
+    ~RowWriter();
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
+    // Appends row number k of the body to `rows`; answers its company name (a view into the
+    // rows, valid until they change).
+    std::string_view write(PackedRows& rows, std::int32_t k, std::string_view body);
+
+private:
+    struct Unit;
+    void addBody(std::string_view body, std::int32_t& simplified, std::int32_t& kangxi);
+    std::string_view digits(std::int32_t value, char (&buffer)[12]) const;
+    std::string_view rowNumber(std::int32_t k);
+
+    std::unique_ptr<CharacterLookup> lookup_;
+    std::unique_ptr<Unit[]> units_;  // by the two bytes of a unit
+    Text prefix_, suffix_;
+    AffixAttributes prefixAttributes_, suffixAttributes_;
+    Text traditional_, elements_;  // the body's parts, kept for their buffers
+    char numberDigits_[12] = {};
+    std::size_t numberSize_ = 0;
+    std::int32_t numberValue_ = 0;
+};
 
 // B1..B8 for row number k: the row of body B between prefix P and suffix S.
 NameRow buildNameRow(std::int32_t k, std::string_view prefix, std::string_view body,
@@ -131,8 +167,9 @@ public:
     virtual ~BodySource() = default;
     // R7: everything the steps need; answers their number (below 1: no step).
     virtual RunSize prepare(RunContext& run) = 0;
-    // R10.2: the body of step i, 1 <= i <= steps.
-    virtual Text body(std::int32_t step, RunContext& run) = 0;
+    // R10.2: the body of step i, 1 <= i <= steps: a view into the source or into `buffer`
+    // (which the frame keeps from step to step), valid until the next call.
+    virtual std::string_view body(std::int32_t step, RunContext& run, Text& buffer) = 0;
 };
 
 struct RunOutcome {

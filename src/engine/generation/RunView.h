@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/generation/NameRow.h"
+#include "engine/generation/PackedRows.h"
 #include "platform/text/Text.h"
 
 namespace tavimere::engine {
@@ -63,8 +64,8 @@ public:
 
     // "超级列表框1".
     virtual void clearRows() = 0;
-    // Rows are handed over in batches, in row order.
-    virtual void appendRows(std::vector<NameRow> rows) = 0;
+    // Rows are handed over in batches, in row order, in the list's packed form.
+    virtual void appendRows(PackedRows rows) = 0;
     virtual void setListEnabled(bool enabled) = 0;
 
     // Part 1 of the status bar "状态条1" (the part with the mode hints).

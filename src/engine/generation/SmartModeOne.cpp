@@ -63,8 +63,9 @@ RunSize SmartModeOneSource::prepare(RunContext& run) {
     return {platform::readCount(g.namesPerRunText.value()), 0};
 }
 
-Text SmartModeOneSource::body(std::int32_t, RunContext&) {
-    return applyLimitingTexts(pickRandomCharacters(pool_, length_), limits_, length_);
+std::string_view SmartModeOneSource::body(std::int32_t, RunContext&, Text& buffer) {
+    buffer = applyLimitingTexts(pickRandomCharacters(pool_, length_), limits_, length_);
+    return buffer;
 }
 
 RunPlan smartModeOnePlan() { return RunPlan{}; }

@@ -26,7 +26,7 @@ Text applyLimitingTexts(Text body, const std::array<Text, 4>& limits, int length
 class SmartModeOneSource : public BodySource {
 public:
     RunSize prepare(RunContext& run) override;
-    Text body(std::int32_t step, RunContext& run) override;
+    std::string_view body(std::int32_t step, RunContext& run, Text& buffer) override;
 
 private:
     Text pool_;

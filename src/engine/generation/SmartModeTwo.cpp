@@ -146,9 +146,9 @@ RunSize SmartModeTwoSource::prepare(RunContext& run) {
     return {steps, 0};
 }
 
-Text SmartModeTwoSource::body(std::int32_t step, RunContext&) {
-    if (length_ == 2 && step <= kWordDraws) return pickPoolWord(wordCopy_);
-    return composeNameBody(bodyPool_, length_);
+std::string_view SmartModeTwoSource::body(std::int32_t step, RunContext&, Text& buffer) {
+    buffer = length_ == 2 && step <= kWordDraws ? pickPoolWord(wordCopy_) : composeNameBody(bodyPool_, length_);
+    return buffer;
 }
 
 RunPlan smartModeTwoPlan() {

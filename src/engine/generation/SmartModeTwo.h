@@ -35,7 +35,7 @@ Text pickLeadingCharacter();
 class SmartModeTwoSource : public BodySource {
 public:
     RunSize prepare(RunContext& run) override;
-    Text body(std::int32_t step, RunContext& run) override;
+    std::string_view body(std::int32_t step, RunContext& run, Text& buffer) override;
 
 private:
     Text wordCopy_;

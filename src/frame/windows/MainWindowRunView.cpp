@@ -197,8 +197,8 @@ void MainWindowRunView::clearRows() {
     });
 }
 
-void MainWindowRunView::appendRows(std::vector<engine::NameRow> rows) {
-    auto batch = std::make_shared<std::vector<engine::NameRow>>(std::move(rows));
+void MainWindowRunView::appendRows(engine::PackedRows rows) {
+    auto batch = std::make_shared<engine::PackedRows>(std::move(rows));
     onWindow([model = QPointer<ui::ResultListModel>(model_), batch](MainWindow&) {
         if (model) model->appendRows(std::move(*batch));
     });

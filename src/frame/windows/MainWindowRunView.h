@@ -62,7 +62,7 @@ public:
     void setProgressVisible(bool visible) override;
     void setProgress(int position) override;
     void clearRows() override;
-    void appendRows(std::vector<engine::NameRow> rows) override;
+    void appendRows(engine::PackedRows rows) override;
     void setListEnabled(bool enabled) override;
     void setStatusText(const platform::Text& text) override;
     void showLatestDisplay() override;

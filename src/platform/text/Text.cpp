@@ -227,29 +227,7 @@ Text takeTextBefore(std::string_view text, std::string_view marker) {
 
 std::size_t forEachPiece(std::string_view text, std::string_view separator,
                          const std::function<bool(std::string_view piece)>& visit) {
-    if (text.empty()) return 0;
-    if (separator.empty()) {
-        visit(text);
-        return 1;
-    }
-    std::size_t visited = 0;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text.compare(i, separator.size(), separator) == 0) {
-            ++visited;
-            if (!visit(text.substr(start, i - start))) return visited;
-            i += separator.size();
-            start = i;
-        } else {
-            i += characterLength(text, i);
-        }
-    }
-    if (start < text.size()) {
-        ++visited;
-        visit(text.substr(start));
-    }
-    return visited;
+    return walkPieces(text, separator, [&visit](std::string_view piece) { return visit(piece); });
 }
 
 std::size_t forEachLine(std::string_view text, const std::function<bool(std::string_view line)>& visit) {
@@ -278,12 +256,12 @@ std::vector<Text> splitLines(std::string_view text) {
 }
 
 std::size_t countPieces(std::string_view text, std::string_view separator) {
-    return forEachPiece(text, separator, [](std::string_view) { return true; });
+    return walkPieces(text, separator, [](std::string_view) { return true; });
 }
 
 std::vector<Text> splitText(std::string_view text, std::string_view separator) {
     std::vector<Text> pieces;
-    forEachPiece(text, separator, [&pieces](std::string_view piece) {
+    walkPieces(text, separator, [&pieces](std::string_view piece) {
         pieces.emplace_back(piece);
         return true;
     });

@@ -60,6 +60,36 @@ Text getDelimitedField(std::string_view text, std::string_view separator, int n)
 // pieces visited.
 std::size_t forEachPiece(std::string_view text, std::string_view separator,
                          const std::function<bool(std::string_view piece)>& visit);
+// The same walk for a visitor the compiler sees (a lambda), without a call through
+// std::function per piece: long lists walked in place.
+template <class Visit>
+std::size_t walkPieces(std::string_view text, std::string_view separator, Visit&& visit) {
+    if (text.empty()) return 0;
+    if (separator.empty()) {
+        visit(text);
+        return 1;
+    }
+    const char first = separator[0];
+    const std::size_t size = text.size();
+    std::size_t visited = 0;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < size) {
+        if (text[i] == first && text.compare(i, separator.size(), separator) == 0) {
+            ++visited;
+            if (!visit(text.substr(start, i - start))) return visited;
+            i += separator.size();
+            start = i;
+        } else {
+            i += characterLength(text, i);
+        }
+    }
+    if (start < size) {
+        ++visited;
+        visit(text.substr(start));
+    }
+    return visited;
+}
 // The number of pieces splitText gives, counted without building them.
 std::size_t countPieces(std::string_view text, std::string_view separator);
 
