@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/characters/CharacterKnowledge.h"
 
@@ -117,19 +118,175 @@ bool nameBodyPasses(const NameFilterConditions& c, std::string_view body, Attrib
     }
 }
 
-Text filterNameBodies(const NameFilterConditions& c, std::string_view bodies,
-                      const std::function<void(int position)>& progress, AttributeLookup lookup) {
-    const auto items = platform::splitText(bodies, "\r\n");
-    const std::size_t n = items.size();
-    Text kept;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (progress)
-            progress(static_cast<int>(std::trunc(static_cast<double>(i + 1) / static_cast<double>(n) * 100.0)));
-        if (nameBodyPasses(c, items[i], lookup)) {
-            kept += items[i];
-            kept += "\r\n";
+namespace {
+
+// The pass over a list asks the lookup once per character, not once per body: what it
+// answers for each two-byte unit that occurs is kept in a table keyed by the unit's two
+// bytes, the five element as one bit of six ("金" "木" "水" "火" "土" "未"), so that an
+// element set is a mask. Conditions or answers that the bits cannot express exactly (an
+// element text that is none of the six, a set that is not made of them) send the body to the
+// plain test of nameBodyPasses.
+constexpr std::uint8_t kIrregularElement = 0;
+
+std::uint8_t elementBit(std::string_view element) {
+    static const std::array<Text, 6> six = {gbk("金"), gbk("木"), gbk("水"), gbk("火"), gbk("土"), gbk("未")};
+    for (std::size_t e = 0; e < six.size(); ++e)
+        if (element == six[e]) return static_cast<std::uint8_t>(1u << e);
+    return kIrregularElement;
+}
+
+// A set of elements as a text of whole elements ("金水"); false when it is anything else.
+bool elementMask(std::string_view set, std::uint8_t& mask) {
+    mask = 0;
+    if (set.size() % 2 != 0) return false;
+    for (std::size_t i = 0; i < set.size(); i += 2) {
+        const std::uint8_t bit = elementBit(set.substr(i, 2));
+        if (bit == kIrregularElement) return false;
+        mask |= bit;
+    }
+    return true;
+}
+
+class ListPass {
+public:
+    ListPass(const NameFilterConditions& c, AttributeLookup lookup) : c_(c), lookup_(lookup) {
+        switch (c.page) {
+            case kElementPage: wanted_ = kWantFiveElement; break;
+            case kStrokePage: wanted_ = c.simplifiedStrokes ? kWantSimplifiedStrokes : kWantKangxiStrokes; break;
+            case kReadingPage: wanted_ = kWantPinyin; break;
+            default: wanted_ = 0; break;
+        }
+        if (c.page == kElementPage) {
+            for (std::size_t j = 0; j < 4; ++j) {
+                if (c.elementSets[j].empty()) continue;
+                masksExact_ = masksExact_ && elementMask(c.elementSets[j], setMask_[j]);
+                restricted_[j] = true;
+            }
+            auto listMask = [this](const std::vector<Text>& list, std::uint8_t& mask) {
+                mask = 0;
+                for (const auto& e : list) {
+                    const std::uint8_t bit = elementBit(e);
+                    if (bit == kIrregularElement) masksExact_ = false;
+                    mask |= bit;
+                }
+            };
+            if (c.mustHaveChecked) listMask(c.mustHave, mustHaveMask_);
+            if (c.mustNotChecked) listMask(c.mustNot, mustNotMask_);
+        }
+        if (c.page == kReadingPage) wholeNeedle_ = "|" + c.wholeReading + "|";
+        if (wanted_ != 0) entries_.assign(65536, Entry{});
+    }
+
+    bool passes(std::string_view body) {
+        switch (c_.page) {
+            case kElementPage: return elements(body);
+            case kStrokePage: return strokes(body);
+            case kReadingPage: return readings(body);
+            case kTextPage: return containsText(body, c_.containedText, Case::IgnoreAscii);
+            default: return true;
         }
     }
+
+private:
+    struct Entry {
+        bool known = false;
+        std::uint8_t element = kIrregularElement;
+        std::int32_t strokes = 0;
+        std::uint32_t reading = 0;  // index into readings_
+    };
+
+    const Entry& entry(std::string_view unit) {
+        Entry& e = entries_[(static_cast<unsigned char>(unit[0]) << 8) | static_cast<unsigned char>(unit[1])];
+        if (!e.known) {
+            CharacterAttributes a;
+            lookup_(unit, wanted_, a);
+            e.known = true;
+            e.element = elementBit(a.fiveElement);
+            e.strokes = c_.simplifiedStrokes ? a.simplifiedStrokes : a.kangxiStrokes;
+            e.reading = static_cast<std::uint32_t>(readings_.size());
+            if (wanted_ & kWantPinyin) readings_.push_back(std::move(a.pinyin));
+        }
+        return e;
+    }
+
+    bool elements(std::string_view body) {
+        if (!masksExact_) return nameBodyPasses(c_, body, lookup_);
+        std::uint8_t all = 0;
+        bool rejected = false;
+        const std::size_t n = body.size() / 2;
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::uint8_t bit = entry(body.substr(2 * j, 2)).element;
+            if (bit == kIrregularElement) return nameBodyPasses(c_, body, lookup_);
+            all |= bit;
+            if (j < 4 && restricted_[j] && !(setMask_[j] & bit)) rejected = true;
+        }
+        if (c_.mustHaveChecked && (mustHaveMask_ & ~all) != 0) rejected = true;
+        if (c_.mustNotChecked && (mustNotMask_ & all) != 0) rejected = true;
+        return !rejected;
+    }
+
+    bool strokes(std::string_view body) {
+        std::int64_t total = 0;
+        bool rejected = false;
+        const std::size_t n = body.size() / 2;
+        for (std::size_t j = 0; j < n; ++j) {
+            const int s = entry(body.substr(2 * j, 2)).strokes;
+            total += s;
+            if (j < 4 && c_.rangeChecked[j] && (s < c_.low[j] || s > c_.high[j])) rejected = true;
+        }
+        if (c_.totalRangeChecked && (total < c_.totalLow || total > c_.totalHigh)) rejected = true;
+        return !rejected;
+    }
+
+    bool readings(std::string_view body) {
+        bool rejected = false;
+        joined_.assign("|");
+        const std::size_t n = body.size() / 2;
+        for (std::size_t j = 0; j < n; ++j) {
+            const Text& pinyin = readings_[entry(body.substr(2 * j, 2)).reading];
+            joined_ += pinyin;
+            joined_ += '|';
+            if (j < 4 && c_.readingChecked[j] && pinyin != c_.readings[j]) rejected = true;
+        }
+        if (c_.wholeReadingChecked && !containsText(joined_, wholeNeedle_, Case::IgnoreAscii)) rejected = true;
+        return !rejected;
+    }
+
+    const NameFilterConditions& c_;
+    AttributeLookup lookup_;
+    unsigned wanted_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<Text> readings_;
+    bool masksExact_ = true;
+    std::array<bool, 4> restricted_{};
+    std::array<std::uint8_t, 4> setMask_{};
+    std::uint8_t mustHaveMask_ = 0, mustNotMask_ = 0;
+    Text wholeNeedle_;
+    Text joined_;
+};
+
+}  // namespace
+
+Text filterNameBodies(const NameFilterConditions& c, std::string_view bodies,
+                      const std::function<void(int position)>& progress, AttributeLookup lookup) {
+    const std::size_t n = platform::countPieces(bodies, "\r\n");
+    ListPass pass(c, lookup);
+    Text kept;
+    std::size_t i = 0;
+    int shown = -1;
+    platform::walkPieces(bodies, "\r\n", [&](std::string_view body) {
+        ++i;
+        if (progress) {
+            const int position =
+                static_cast<int>(std::trunc(static_cast<double>(i) / static_cast<double>(n) * 100.0));
+            if (position != shown) progress(shown = position);
+        }
+        if (pass.passes(body)) {
+            kept += body;
+            kept += "\r\n";
+        }
+        return true;
+    });
     return kept;
 }
 

@@ -90,8 +90,11 @@ bool nameBodyPasses(const NameFilterConditions& conditions, std::string_view bod
                     AttributeLookup lookup = getCharacterAttributes);
 
 // The pass over a body list (body + "\r\n" each): the kept bodies in their order, each
-// followed by "\r\n". `progress` (may be empty) receives the progress-bar position before
-// each body is tested (i / N * 100 cut to its integer part).
+// followed by "\r\n". `progress` (may be empty) receives the progress-bar position, i / N *
+// 100 cut to its integer part, before body i is tested when it differs from the last one
+// sent. The list is walked in place, and the lookup is asked once per two-byte unit of the
+// pass (a table keyed by its two bytes keeps the answer: the element as one bit of six, the
+// strokes, the reading); element sets are tested as masks.
 Text filterNameBodies(const NameFilterConditions& conditions, std::string_view bodies,
                       const std::function<void(int position)>& progress = {},
                       AttributeLookup lookup = getCharacterAttributes);
