@@ -1,6 +1,7 @@
 // Start to a mapped window: the real program against a bare Qt window with as many controls,
 // started alternately under an Xvfb server of the benchmark's own, each run a fresh process
-// with a fresh home (the program's start-up thread meets a closed port). Reported: the median
+// with a fresh home and cache folder (Mesa's shader cache goes under XDG_CACHE_HOME, else under
+// the account's home whatever HOME says; the program's start-up thread meets a closed port). Reported: the median
 // start of each, their ratio (target under 1.5) and the resident memory of each once idle
 // (target for the program under 60 MB).
 #include <benchmark/benchmark.h>
@@ -71,10 +72,10 @@ struct Start {
 Start startOnce(const std::string& program, const std::string& title, const std::string& display,
                 const std::string& home) {
     std::filesystem::remove_all(home);
-    for (const char* sub : {"home", "data", "config", "tmp"}) std::filesystem::create_directories(home + sub);
+    for (const char* sub : {"home", "data", "config", "cache", "tmp"}) std::filesystem::create_directories(home + sub);
     const std::vector<std::string> env = {
         "DISPLAY=" + display, "HOME=" + home + "home", "XDG_DATA_HOME=" + home + "data",
-        "XDG_CONFIG_HOME=" + home + "config", "XDG_RUNTIME_DIR=" + home + "tmp", "TMPDIR=" + home + "tmp",
+        "XDG_CONFIG_HOME=" + home + "config", "XDG_CACHE_HOME=" + home + "cache", "XDG_RUNTIME_DIR=" + home + "tmp", "TMPDIR=" + home + "tmp",
         "TAVIMERE_SITE=http://127.0.0.1:9/", "PATH=/usr/bin:/bin"};
     const auto t0 = Clock::now();
     const pid_t pid = spawn({program}, env);
