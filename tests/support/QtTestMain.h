@@ -21,8 +21,6 @@ inline bool waitForStartupThread(QWidget* generateButton) {
         if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");             \
         if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))                \
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");                  \
-        /* the browser library loads late; it shares the application's GL context */ \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                  \
         QApplication app(argc, argv);                                                \
         TestClass tc;                                                                \
         return QTest::qExec(&tc, argc, argv);                                        \

@@ -55,12 +55,11 @@ void watchTerminationSignals(QApplication& app) {
 }  // namespace
 
 int startProgram(int argc, char** argv) {
-    // Qt WebEngine is loaded only when the first page window opens; it shares the
-    // application's OpenGL context, which must be asked for before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt WebEngine is loaded only when the first page window opens; the OpenGL context it
+    // shares is made then, by the browser library (Qt::AA_ShareOpenGLContexts would load the
+    // OpenGL driver into every start).
     QApplication app(argc, argv);
     QApplication::setFont(ui::programFont());
-    ui::installChineseTranslations();
     initializeGlobals();
     std::atexit(releaseAtExit);
     watchTerminationSignals(app);
@@ -70,6 +69,8 @@ int startProgram(int argc, char** argv) {
     QPointer<MainWindow> window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    // Qt's own texts (standard buttons, edit menus) are first needed after the window shows.
+    ui::installChineseTranslations();
     app.exec();
 
     // The loop has ended (last window closed, or the end timer). Workers stop before the
