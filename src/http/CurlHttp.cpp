@@ -1,13 +1,14 @@
-#include "platform/Http.h"
-
+// The HTTP library: every use of libcurl in the program is here. The program loads this
+// library at its first request (platform/Http.cpp), so libcurl and the libraries it needs are
+// neither mapped nor relocated while the program starts.
 #include <curl/curl.h>
-
-#include "platform/text/Text.h"
 
 #include <memory>
 #include <mutex>
 
-namespace tavimere::platform {
+#include "platform/HttpLibrary.h"
+
+namespace tavimere::platform::http {
 
 namespace {
 
@@ -53,14 +54,11 @@ struct ListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
-}  // namespace
-
-std::string httpGetBytes(const std::string& url) { return httpGetBytes(url, HttpCancelCheck{}); }
-
-std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelled, std::size_t maxBytes) {
-    if (!curlReady()) return {};
+bool get(const std::string& target, const HttpCancelCheck* cancelled, std::size_t maxBytes,
+         std::string* answer) {
+    if (!curlReady()) return false;
     std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
-    if (!handle) return {};
+    if (!handle) return false;
     CURL* h = handle.get();
 
     curl_slist* list = nullptr;
@@ -68,7 +66,7 @@ std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelle
         curl_slist* next = curl_slist_append(list, header);
         if (!next) {
             curl_slist_free_all(list);
-            return {};
+            return false;
         }
         list = next;
     }
@@ -76,14 +74,10 @@ std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelle
 
     Body body;
     body.limit = maxBytes;
-    // The address goes out as given, except for the bytes a request target cannot carry
-    // (libcurl refuses a blank and takes "#" for the end of the target): those are sent
-    // percent-encoded. GBK bytes and existing "%XX" stay as they are.
-    const std::string target = percentEncode(url, unsendableInRequestTarget);
     bool ok = curl_easy_setopt(h, CURLOPT_URL, target.c_str()) == CURLE_OK &&
               curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
               curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    if (!ok) return {};
+    if (!ok) return false;
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collectBody);
@@ -97,13 +91,22 @@ std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelle
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
     // The local stand-in site is never reached through a proxy from the environment.
     curl_easy_setopt(h, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    if (cancelled) {
+    if (cancelled && *cancelled) {
         curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, checkCancel);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &cancelled);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, cancelled);
     }
-    if (curl_easy_perform(h) != CURLE_OK) return {};
-    return std::move(body.bytes);
+    if (curl_easy_perform(h) != CURLE_OK) return false;
+    *answer = std::move(body.bytes);
+    return true;
 }
 
-}  // namespace tavimere::platform
+}  // namespace
+
+}  // namespace tavimere::platform::http
+
+extern "C" __attribute__((visibility("default"))) bool tavimere_http_get_1(
+    const std::string& target, const tavimere::platform::HttpCancelCheck* cancelled, std::size_t maxBytes,
+    std::string* body) {
+    return tavimere::platform::http::get(target, cancelled, maxBytes, body);
+}
