@@ -145,6 +145,33 @@ void applyPending(std::vector<Line>& lines, const Text& file) {
 
 std::optional<std::string> readSettingsFile(const Text& file) { return readFileBytes(file, kProfileFileLimit); }
 
+// The readings of this thread's open snapshot, one a file.
+struct Snapshot {
+    int depth = 0;
+    std::vector<std::pair<Text, std::optional<std::string>>> files;
+};
+thread_local Snapshot snapshot;
+
+// The file's bytes: read now, or the snapshot's reading. Nothing when it cannot be read.
+std::optional<std::string> settingsBytes(const Text& file) {
+    if (snapshot.depth > 0)
+        for (const auto& [name, bytes] : snapshot.files)
+            if (name == file) return bytes;
+    std::optional<std::string> bytes;
+    {
+        std::lock_guard lock(profileMutex());
+        bytes = readSettingsFile(file);
+    }
+    if (snapshot.depth > 0) snapshot.files.emplace_back(file, bytes);
+    return bytes;
+}
+
+// A file this thread has written is read anew by the snapshot.
+void forgetReading(const Text& file) {
+    auto& files = snapshot.files;
+    for (auto it = files.begin(); it != files.end();) it = it->first == file ? files.erase(it) : it + 1;
+}
+
 void reportFailure(const Text& file, const char* why) {
     std::fprintf(stderr, "tavimere: the settings file \"%s\" was not saved: %s\n", nativePath(file).c_str(), why);
 }
@@ -191,6 +218,7 @@ bool commitPending() {
             done[j] = true;
         }
         ok = writeEdits(edits[i].file, ofFile) && ok;
+        forgetReading(edits[i].file);
     }
     return ok;
 }
@@ -200,11 +228,7 @@ bool commitPending() {
 Text readProfileText(const Text& file, const Text& section, const Text& key,
                      const Text& defaultValue) {
     if (file.empty() || section.empty() || key.empty()) return {};
-    std::optional<std::string> bytes;
-    {
-        std::lock_guard lock(profileMutex());
-        bytes = readSettingsFile(file);
-    }
+    const std::optional<std::string> bytes = settingsBytes(file);
     std::vector<Line> lines;
     if (bytes) parse(*bytes, lines);
     applyPending(lines, file);
@@ -220,11 +244,7 @@ std::optional<std::vector<Text>> readProfileTexts(const Text& file, const Text& 
         values.assign(keys.size(), Text());
         return values;
     }
-    std::optional<std::string> bytes;
-    {
-        std::lock_guard lock(profileMutex());
-        bytes = readSettingsFile(file);
-    }
+    const std::optional<std::string> bytes = settingsBytes(file);
     if (cancelled && cancelled()) return std::nullopt;
     std::vector<Line> lines;
     if (bytes && !parse(*bytes, lines, cancelled)) return std::nullopt;
@@ -246,7 +266,9 @@ bool writeProfileText(const Text& file, const Text& section, const Text& key,
         return true;
     }
     std::lock_guard lock(profileMutex());
-    return writeEdits(file, {&edit});
+    const bool written = writeEdits(file, {&edit});
+    forgetReading(file);
+    return written;
 }
 
 ProfileBatch::ProfileBatch() : outermost_(batch.depth == 0) { ++batch.depth; }
@@ -257,5 +279,11 @@ ProfileBatch::~ProfileBatch() {
 }
 
 bool ProfileBatch::commit() { return outermost_ ? commitPending() : true; }
+
+ProfileSnapshot::ProfileSnapshot() { ++snapshot.depth; }
+
+ProfileSnapshot::~ProfileSnapshot() {
+    if (--snapshot.depth == 0) snapshot.files.clear();
+}
 
 }  // namespace tavimere::platform

@@ -58,4 +58,15 @@ private:
     bool outermost_;
 };
 
+// While a snapshot is open, this thread's reads of a settings file are answered from one
+// reading of it (the first read), with this thread's own writes seen as they are made: a
+// window restoring many keys reads the file once. Snapshots nest; an inner one joins the outer.
+class ProfileSnapshot {
+public:
+    ProfileSnapshot();
+    ~ProfileSnapshot();
+    ProfileSnapshot(const ProfileSnapshot&) = delete;
+    ProfileSnapshot& operator=(const ProfileSnapshot&) = delete;
+};
+
 }  // namespace tavimere::platform

@@ -209,6 +209,52 @@ TEST_F(ProfileTest, ABatchWritesItsKeysInOneReplacementAndItsThreadReadsThemMean
     EXPECT_EQ(tavimere::test::readFileBytes(nativePath(file)), "[Tavimere]\r\na=2\r\nc=4\r\n");
 }
 
+// A snapshot answers every read of its thread from its first reading of each file: a change
+// another writer makes meanwhile is not seen, the thread's own writes (direct or through a
+// batch) are, other threads read the file as it stands, and once it closes the file is read anew.
+TEST_F(ProfileTest, ASnapshotReadsEachFileOnceAndSeesItsThreadsOwnWrites) {
+    put("[Tavimere]\r\na=1\r\nb=2\r\n");
+    const Text other = getTempDirectory() + "other.ini";
+    ASSERT_TRUE(writeFileBytes(other, "[Tavimere]\r\na=9\r\n"));
+    {
+        ProfileSnapshot snapshot;
+        EXPECT_EQ(read("a"), "1");
+        EXPECT_EQ(readProfileText(other, "Tavimere", "a", "DEF"), "9");
+        put("[Tavimere]\r\na=5\r\n");  // another writer
+        ASSERT_TRUE(writeFileBytes(other, "[Tavimere]\r\na=8\r\n"));
+        EXPECT_EQ(read("a"), "1");
+        EXPECT_EQ(read("b"), "2");
+        EXPECT_EQ(read("missing"), "DEF");
+        EXPECT_EQ(readProfileText(other, "Tavimere", "a", "DEF"), "9");
+        auto several = readProfileTexts(file, "Tavimere", {"a", "b"}, "DEF");
+        ASSERT_TRUE(several);
+        EXPECT_EQ(*several, (std::vector<Text>{"1", "2"}));
+        Text seen;
+        std::thread([&] { seen = readProfileText(file, "Tavimere", "a", "DEF"); }).join();
+        EXPECT_EQ(seen, "5");
+        {
+            ProfileSnapshot inner;  // joins the outer one
+            EXPECT_EQ(read("b"), "2");
+        }
+        EXPECT_EQ(read("b"), "2");  // the inner one closing keeps the outer reading
+        // This thread's own write is seen, on top of what the file then holds.
+        ASSERT_TRUE(writeProfileText(file, "Tavimere", "c", Text("3")));
+        EXPECT_EQ(read("c"), "3");
+        EXPECT_EQ(read("a"), "5");
+        EXPECT_EQ(read("b"), "DEF");
+        {
+            ProfileBatch batch;
+            ASSERT_TRUE(writeProfileText(file, "Tavimere", "d", Text("4")));
+            EXPECT_EQ(read("d"), "4");
+        }
+        EXPECT_EQ(read("d"), "4");
+        EXPECT_EQ(readProfileText(other, "Tavimere", "a", "DEF"), "9");
+    }
+    EXPECT_EQ(readProfileText(other, "Tavimere", "a", "DEF"), "8");
+    put("[Tavimere]\r\na=6\r\n");
+    EXPECT_EQ(read("a"), "6");
+}
+
 // A child process saves all keys with one value per save, over and over; it is killed at
 // random moments. Every save must land whole: never a mix of two saves, never a leftover
 // temporary file after the next save.

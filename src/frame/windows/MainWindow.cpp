@@ -255,6 +255,8 @@ void MainWindow::connectSignals() {
 
 void MainWindow::handleMainWindowCreated() {
     GlobalState& g = globals();
+    // The restore steps below read the settings file once.
+    platform::ProfileSnapshot settingsSnapshot;
     // 1. Identity.
     g.productName = gbk("Tavimere");
     g.programVersion = gbk("22.7");
