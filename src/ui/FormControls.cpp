@@ -35,9 +35,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QByteArray& bytes) {
+    // Decoded at the first paint: a box's picture costs nothing before the box is seen.
     pictureBytes_ = bytes;
     pixmap_ = QPixmap();
-    pixmap_.loadFromData(bytes);
+    decoded_ = false;
     update();
 }
 
@@ -54,6 +55,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
         g.setColorAt(0, top_);
         g.setColorAt(1, bottom_.isValid() ? bottom_ : top_);
         p.fillRect(rect(), g);
+    }
+    if (!decoded_) {
+        decoded_ = true;
+        pixmap_.loadFromData(pictureBytes_);
     }
     if (pixmap_.isNull()) return;
     p.drawPixmap((width() - pixmap_.width()) / 2, (height() - pixmap_.height()) / 2, pixmap_);

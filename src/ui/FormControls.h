@@ -47,7 +47,8 @@ protected:
 
 private:
     QByteArray pictureBytes_;
-    QPixmap pixmap_;
+    QPixmap pixmap_;  // decoded at the first paint
+    bool decoded_ = false;
     QColor top_, bottom_;
 };
 
