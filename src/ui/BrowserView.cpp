@@ -5,11 +5,16 @@
 #include <QDir>
 #include <QLabel>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/Gbk.h"
 #include "ui/WebBackend.h"
+
+// Qt's own setter of the context every new OpenGL context shares with (what
+// Qt::AA_ShareOpenGLContexts makes when the application starts); exported by Qt GUI.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace tavimere::ui {
 
@@ -19,10 +24,24 @@ bool engineLoaded = false;
 QString engineError;
 web::PendingPrintsFunction pendingPrints = nullptr;
 
+// Qt WebEngine shares its pages' OpenGL textures through the application's global share
+// context, and checks for it as soon as it is loaded. The program does not ask for one at start
+// (Qt::AA_ShareOpenGLContexts would load the OpenGL driver into every start), so it is made
+// here, just before the browser library loads. It lives as long as the application.
+void makeGlobalShareContext() {
+    if (QOpenGLContext::globalShareContext()) return;
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    QObject::connect(context, &QObject::destroyed, [] { qt_gl_set_global_share_context(nullptr); });
+    qt_gl_set_global_share_context(context);
+}
+
 // The library sits beside the program; a program run from the build tree (the tests) finds
 // it where the build put it.
 web::CreateBackendFunction loadEngine() {
     static web::CreateBackendFunction create = []() -> web::CreateBackendFunction {
+        makeGlobalShareContext();
         const QStringList candidates = {
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TAVIMERE_WEB_MODULE_NAME)),
             QStringLiteral(TAVIMERE_WEB_MODULE_BUILD_PATH),

@@ -1,7 +1,5 @@
 // The browser library: every use of Qt WebEngine in the program is here. The program loads
 // this library when it creates its first browser view (ui/BrowserView.cpp).
-#include <QCoreApplication>
-#include <QOpenGLContext>
 #include <QPointer>
 #include <QPrinter>
 #include <QWebEnginePage>
@@ -12,10 +10,6 @@
 
 #include "ui/WebBackend.h"
 
-// Qt's own setter of the context every new OpenGL context shares with (what
-// Qt::AA_ShareOpenGLContexts makes when the application starts); exported by Qt GUI.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
-
 namespace tavimere::ui::web {
 
 namespace {
@@ -24,19 +18,6 @@ namespace {
 // middle of a print, so such a view lives on, hidden and without parent, until its print
 // has ended.
 int pendingPrints = 0;
-
-// Qt WebEngine shares its pages' OpenGL textures through the application's global share
-// context. The program does not ask for one at start (Qt::AA_ShareOpenGLContexts would load the
-// OpenGL driver into every start), so the first browser view makes it here, before any of the
-// engine's objects exist. It lives as long as the application.
-void ensureGlobalShareContext() {
-    if (QOpenGLContext::globalShareContext()) return;
-    auto* context = new QOpenGLContext(QCoreApplication::instance());
-    context->setFormat(QSurfaceFormat::defaultFormat());
-    context->create();
-    QObject::connect(context, &QObject::destroyed, [] { qt_gl_set_global_share_context(nullptr); });
-    qt_gl_set_global_share_context(context);
-}
 
 // The page's before-navigate hook: the handler sees the address in its encoded form, so the
 // GBK bytes of a link's query survive, and answers true to cancel.
@@ -72,7 +53,6 @@ void useLatinCompleteDefaultFonts(QWebEngineSettings* settings) {
 class WebEngineBackend final : public Backend {
 public:
     WebEngineBackend(QWidget* parent, BackendEvents events) : events_(std::move(events)) {
-        ensureGlobalShareContext();
         QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
         // Pages are the site's: nothing of them needs to outlive the program on disk.
         profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
