@@ -1,9 +1,11 @@
 // Start to a mapped window: the real program against a bare Qt window with as many controls,
 // started alternately under an Xvfb server of the benchmark's own, each run a fresh process
 // with a fresh home and cache folder (Mesa's shader cache goes under XDG_CACHE_HOME, else under
-// the account's home whatever HOME says; the program's start-up thread meets a closed port). Reported: the median
-// start of each, their ratio (target under 1.5) and the resident memory of each once idle
-// (target for the program under 60 MB).
+// the account's home whatever HOME says; the program's start-up thread meets a closed port).
+// Reported: the median start of each, their ratio (target at most 1.5) and the resident memory
+// of each once idle (target for the program under 60 MB). A second benchmark starts both
+// alternately on the offscreen platform and reports their idle resident memory (target for the
+// program under 45 MB).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -69,19 +71,25 @@ struct Start {
     double rssMb = 0;
 };
 
+// An empty display starts the program on the offscreen platform, idle after a fixed wait.
 Start startOnce(const std::string& program, const std::string& title, const std::string& display,
                 const std::string& home) {
     std::filesystem::remove_all(home);
     for (const char* sub : {"home", "data", "config", "cache", "tmp"}) std::filesystem::create_directories(home + sub);
+    std::filesystem::permissions(home + "tmp", std::filesystem::perms::owner_all);
     const std::vector<std::string> env = {
-        "DISPLAY=" + display, "HOME=" + home + "home", "XDG_DATA_HOME=" + home + "data",
+        display.empty() ? "QT_QPA_PLATFORM=offscreen" : "DISPLAY=" + display, "HOME=" + home + "home", "XDG_DATA_HOME=" + home + "data",
         "XDG_CONFIG_HOME=" + home + "config", "XDG_CACHE_HOME=" + home + "cache", "XDG_RUNTIME_DIR=" + home + "tmp", "TMPDIR=" + home + "tmp",
         "TAVIMERE_SITE=http://127.0.0.1:9/", "PATH=/usr/bin:/bin"};
     const auto t0 = Clock::now();
     const pid_t pid = spawn({program}, env);
     Start s;
     if (pid <= 0) return s;
-    while (Clock::now() - t0 < std::chrono::seconds(20)) {
+    if (display.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        s.ms = 0;
+    }
+    while (s.ms < 0 && Clock::now() - t0 < std::chrono::seconds(20)) {
         if (viewable(display, title)) {
             s.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             break;
@@ -134,6 +142,28 @@ void BM_StartToMappedWindow(benchmark::State& state) {
     state.counters["bare_rss_MB"] = median(bareRss);
 }
 BENCHMARK(BM_StartToMappedWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IdleMemoryOffscreen(benchmark::State& state) {
+    const std::string home = std::filesystem::temp_directory_path().string() + "/tavimere-bench-offscreen-" +
+                             std::to_string(getpid()) + "/";
+    std::vector<double> programRss, bareRss;
+    for (auto _ : state) {
+        for (int run = 0; run < 7; ++run) {
+            Start p = startOnce(TAVIMERE_PROGRAM, "", "", home);
+            Start b = startOnce(TAVIMERE_BARE_WINDOW, "", "", home);
+            if (p.rssMb <= 0 || b.rssMb <= 0) {
+                state.SkipWithError("a program ended before it was idle");
+                break;
+            }
+            programRss.push_back(p.rssMb);
+            bareRss.push_back(b.rssMb);
+        }
+    }
+    std::filesystem::remove_all(home);
+    state.counters["program_rss_MB"] = median(programRss);
+    state.counters["bare_rss_MB"] = median(bareRss);
+}
+BENCHMARK(BM_IdleMemoryOffscreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
