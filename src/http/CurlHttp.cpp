@@ -1,6 +1,6 @@
 // The HTTP library: every use of libcurl in the program is here. The program loads this
-// library at its first request (platform/Http.cpp), so libcurl and the libraries it needs are
-// neither mapped nor relocated while the program starts.
+// library while requests run (platform/Http.cpp), so libcurl and the libraries it needs are
+// neither mapped nor relocated while the program starts, and leave again once idle.
 #include <curl/curl.h>
 
 #include <memory>
@@ -15,13 +15,21 @@ namespace {
 constexpr long kConnectTimeoutSeconds = 10;
 constexpr long kTotalTimeoutSeconds = 60;
 
-// curl_global_init is not to be raced; once for the process, never cleaned up (other
-// threads may still be inside a transfer at exit).
+// curl_global_init is not to be raced: once for each load of this library, released by
+// tavimere_http_release_1 when the program unloads it (no request runs then).
+std::mutex globalMutex;
+bool globalReady = false;
+
 bool curlReady() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-    return ready;
+    std::lock_guard lock(globalMutex);
+    if (!globalReady) globalReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return globalReady;
+}
+
+void releaseCurl() {
+    std::lock_guard lock(globalMutex);
+    if (globalReady) curl_global_cleanup();
+    globalReady = false;
 }
 
 struct Body {
@@ -109,4 +117,8 @@ extern "C" __attribute__((visibility("default"))) bool tavimere_http_get_1(
     const std::string& target, const tavimere::platform::HttpCancelCheck* cancelled, std::size_t maxBytes,
     std::string* body) {
     return tavimere::platform::http::get(target, cancelled, maxBytes, body);
+}
+
+extern "C" __attribute__((visibility("default"))) void tavimere_http_release_1() {
+    tavimere::platform::http::releaseCurl();
 }

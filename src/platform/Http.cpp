@@ -25,13 +25,33 @@ std::string programFolder() {
     return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
 }
 
-// libcurl sits in a library of our own, loaded at the first request (the start-up thread's),
-// so a start never links or relocates it. The library sits beside the program; a program run
-// from the build tree (the tests) finds it where the build put it. It stays loaded.
-http::GetFunction loadLibrary() {
-    static std::once_flag once;
-    static http::GetFunction get = nullptr;
-    std::call_once(once, [] {
+// libcurl sits in a library of our own, loaded while requests run: a start never links or
+// relocates it, and once the last running request has ended (the start-up thread's, at
+// first) it is unloaded again, with the libraries it brought that can go. The library sits
+// beside the program; a program run from the build tree (the tests) finds it where the build
+// put it.
+class HttpLibrary {
+public:
+    // The library's request function, loaded if need be; nothing when it cannot be loaded.
+    http::GetFunction acquire() {
+        std::lock_guard lock(mutex_);
+        if (!handle_ && !load()) return nullptr;
+        ++users_;
+        return get_;
+    }
+
+    void release() {
+        std::lock_guard lock(mutex_);
+        if (--users_ > 0) return;
+        if (release_) release_();
+        ::dlclose(handle_);
+        handle_ = nullptr;
+        get_ = nullptr;
+        release_ = nullptr;
+    }
+
+private:
+    bool load() {
         std::string error;
         for (const std::string& path : {programFolder() + TAVIMERE_HTTP_MODULE_NAME,
                                         std::string(TAVIMERE_HTTP_MODULE_BUILD_PATH)}) {
@@ -40,16 +60,33 @@ http::GetFunction loadLibrary() {
                 error = ::dlerror();
                 continue;
             }
-            if (auto f = reinterpret_cast<http::GetFunction>(::dlsym(library, http::kGetSymbol))) {
-                get = f;
-                return;
+            auto get = reinterpret_cast<http::GetFunction>(::dlsym(library, http::kGetSymbol));
+            auto release = reinterpret_cast<http::ReleaseFunction>(::dlsym(library, http::kReleaseSymbol));
+            if (get && release) {
+                handle_ = library;
+                get_ = get;
+                release_ = release;
+                return true;
             }
             error = ::dlerror();
             ::dlclose(library);
         }
-        std::fprintf(stderr, "HTTP library not loaded: %s\n", error.c_str());
-    });
-    return get;
+        if (!reported_) std::fprintf(stderr, "HTTP library not loaded: %s\n", error.c_str());
+        reported_ = true;
+        return false;
+    }
+
+    std::mutex mutex_;
+    void* handle_ = nullptr;
+    http::GetFunction get_ = nullptr;
+    http::ReleaseFunction release_ = nullptr;
+    int users_ = 0;
+    bool reported_ = false;
+};
+
+HttpLibrary& httpLibrary() {
+    static HttpLibrary* library = new HttpLibrary;  // never destroyed: threads may still ask at exit
+    return *library;
 }
 
 }  // namespace
@@ -57,15 +94,17 @@ http::GetFunction loadLibrary() {
 std::string httpGetBytes(const std::string& url) { return httpGetBytes(url, HttpCancelCheck{}); }
 
 std::string httpGetBytes(const std::string& url, const HttpCancelCheck& cancelled, std::size_t maxBytes) {
-    const http::GetFunction get = loadLibrary();
-    if (!get) return {};
     // The address goes out as given, except for the bytes a request target cannot carry
     // (libcurl refuses a blank and takes "#" for the end of the target): those are sent
     // percent-encoded. GBK bytes and existing "%XX" stay as they are.
     const std::string target = percentEncode(url, unsendableInRequestTarget);
     std::string body;
-    if (!get(target, cancelled ? &cancelled : nullptr, maxBytes, &body)) return {};
-    return body;
+    HttpLibrary& library = httpLibrary();
+    const http::GetFunction get = library.acquire();
+    if (!get) return {};
+    const bool received = get(target, cancelled ? &cancelled : nullptr, maxBytes, &body);
+    library.release();
+    return received ? body : std::string();
 }
 
 }  // namespace tavimere::platform

@@ -13,5 +13,9 @@ namespace tavimere::platform::http {
 using GetFunction = bool (*)(const std::string& target, const HttpCancelCheck* cancelled,
                              std::size_t maxBytes, std::string* body);
 inline constexpr const char* kGetSymbol = "tavimere_http_get_1";
+// Called with no request running, just before the library is unloaded: libcurl's global state
+// is released (a later load starts it anew).
+using ReleaseFunction = void (*)();
+inline constexpr const char* kReleaseSymbol = "tavimere_http_release_1";
 
 }  // namespace tavimere::platform::http

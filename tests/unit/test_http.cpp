@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -22,6 +23,14 @@ using namespace tavimere;
 using platform::httpGetBytes;
 
 namespace {
+
+// True while the process maps the HTTP library (libcurl's home).
+bool httpLibraryMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libtavimere_http") != std::string::npos) return true;
+    return false;
+}
 
 const std::string kNulBody = std::string("\0head\0\0middle\xb9\xab\0tail\0", 22);
 
@@ -240,6 +249,31 @@ TEST_F(HttpTest, SeveralThreadsAtOnce) {
     }
     for (auto& t : threads) t.join();
     EXPECT_EQ(right.load(), kThreads * kCalls);
+}
+
+// libcurl is mapped only while a request runs: loaded by the request, unloaded once no other
+// runs, and loaded again by the next (which answers as the first did).
+TEST_F(HttpTest, TheHttpLibraryIsMappedOnlyWhileARequestRuns) {
+    EXPECT_EQ(httpGetBytes(url("page.htm")), file("page.htm"));
+    EXPECT_FALSE(httpLibraryMapped());
+    test::LoopbackServer silent("");
+    std::atomic<bool> cancel{false}, seenMapped{false};
+    std::thread caller([&] {
+        httpGetBytes(silent.address(), [&] {
+            if (httpLibraryMapped()) seenMapped.store(true);
+            return cancel.load();
+        });
+    });
+    ASSERT_TRUE(silent.waitForConnections(1));
+    // A second request while the first runs shares the loaded library and leaves it loaded.
+    EXPECT_EQ(httpGetBytes(url("nul.bin")), kNulBody);
+    EXPECT_TRUE(httpLibraryMapped());
+    cancel.store(true);
+    caller.join();
+    EXPECT_TRUE(seenMapped.load());
+    EXPECT_FALSE(httpLibraryMapped());
+    EXPECT_EQ(httpGetBytes(url("page.htm")), file("page.htm"));
+    EXPECT_FALSE(httpLibraryMapped());
 }
 
 }  // namespace
