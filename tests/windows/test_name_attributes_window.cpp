@@ -360,17 +360,18 @@ private slots:
         QCOMPARE(messages.back().title, gbk("询问"));
         QVERIFY(messages.back().icon == ui::MessageIcon::Information);
         const Text exportPath = workDirectory() + gbk("导出列表.txt");
+        // The export is written on the panel's worker; the editor opens when it is.
+        QTRY_COMPARE_WITH_TIMEOUT(desktopCalls_.size(), std::size_t(1), 10000);
         QCOMPARE(fileBytes(exportPath),
                  tools::buildFavouritesExport({gbk("美达易信"), gbk("华宏")}, true));
         QCOMPARE(fileBytes(exportPath).substr(0, 10), gbk("美达易信") + "  ");
-        QCOMPARE(desktopCalls_.size(), std::size_t(1));
         QVERIFY(desktopCalls_[0].kind == ui::DesktopCall::Kind::TextFile);
         QCOMPARE(desktopCalls_[0].path, ui::toQString(exportPath));
 
         ui::setMessageHook([](const ui::MessageRecord&) { return ui::MessageAnswer::No; });
         QTest::mouseClick(w->findChild<QPushButton*>(qs("按钮2")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(desktopCalls_.size(), std::size_t(2), 10000);
         QCOMPARE(fileBytes(exportPath), gbk("美达易信\r\n华宏\r\n"));
-        QCOMPARE(desktopCalls_.size(), std::size_t(2));
     }
 
     // Written, but no program shows it: the user is told the file's full path.
@@ -389,9 +390,9 @@ private slots:
         const std::size_t before = messages.size();
         QTest::mouseClick(w->findChild<QPushButton*>(qs("按钮2")), Qt::LeftButton);
         const Text exportPath = workDirectory() + gbk("导出列表.txt");
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), before + 2, 10000);  // the question, then the notice
         QCOMPARE(fileBytes(exportPath), gbk("美达易信\r\n"));
         QCOMPARE(desktopCalls_.size(), std::size_t(1));
-        QCOMPARE(messages.size(), before + 2);  // the question, then the notice
         QCOMPARE(ui::toQString(messages.back().text), ui::noTextEditorForFileText(ui::toQString(exportPath)));
         QVERIFY(messages.back().text.find(exportPath) != Text::npos);
     }
@@ -506,9 +507,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f->windowTitle(), qs("自选列表 (个数 2)"), 10000);
 
         QTest::mouseClick(f->button("按钮2"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(desktopCalls_.size(), std::size_t(1), 10000);
         QCOMPARE(fileBytes(workDirectory() + gbk("导出列表.txt")),
                  tools::buildFavouritesExport({gbk("昌华宏"), gbk("华宏昌")}, true));
-        QCOMPARE(desktopCalls_.size(), std::size_t(1));
 
         // "打印(&P)" of this window has no command.
         QTest::mouseClick(f->button("按钮1"), Qt::LeftButton);
@@ -529,12 +530,19 @@ private slots:
         fillInForm();
         tools::useWorkDirectory(workDirectory());
         constexpr std::size_t kNames = 1000000;
+        // Name i: two GB2312 hanzi (rows B0..F7, cells A1..FE), distinct for every i.
+        auto name = [](std::size_t i) {
+            Text out;
+            for (std::size_t code : {i % (72 * 94), i / (72 * 94)}) {
+                out += static_cast<char>(0xB0 + code / 94);
+                out += static_cast<char>(0xA1 + code % 94);
+            }
+            return out;
+        };
         {
-            // n + "华" per name: distinct, quick to write.
             Text list;
-            list.reserve(kNames * 12);
-            const Text hua = gbk("华");
-            for (std::size_t i = 0; i < kNames; ++i) list += "n" + std::to_string(i) + hua + "\r\n";
+            list.reserve(kNames * 6);
+            for (std::size_t i = 0; i < kNames; ++i) list += name(i) + "\r\n";
             QVERIFY(platform::writeFileBytes(favouritesFile(), list));
         }
         QElapsedTimer clock;
@@ -553,11 +561,8 @@ private slots:
         QSignalSpy shown(panel, &tools::FavouritesPanel::pageShown);
         panel->build();
         panel->build();
-        QVERIFY(tavimere::test::waitFor([&] { return !panel->buildRunning(); }, 120000));
+        QVERIFY(tavimere::test::waitFor([&] { return !panel->busy(); }, 120000));
         QVERIFY(showsFile(f->favouritesView(), "namelist2.htm"));
-        beat.stop();
-        qInfo("longest gap of the window thread's timer: %lld ms", static_cast<long long>(longestGap));
-        QVERIFY2(longestGap < 1000, qPrintable(QString("the window thread stood still for %1 ms").arg(longestGap)));
         QCOMPARE(shown.count(), 1);
         QCOMPARE(shown.at(0).at(0).value<std::size_t>(), kNames);
         QCOMPARE(f->windowTitle(), qs("自选列表 (个数 1000000)"));
@@ -566,12 +571,20 @@ private slots:
                     .contains(ui::toQString(tools::favouritesNotListedNote(tools::kFavouritesPageRows,
                                                                            kNames - tools::kFavouritesPageRows))));
 
-        // The remove link works on the list the same way, off the window thread.
+        // The remove link and the export work on the list the same way, off the window thread.
         clickNameLink(f->favouritesView(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(f->windowTitle(), qs("自选列表 (个数 999999)"), 60000);
+        QTest::mouseClick(f->button("按钮2"), Qt::LeftButton);
+        QVERIFY(tavimere::test::waitFor([&] { return desktopCalls_.size() == 1; }, 120000));
+        beat.stop();
+        qInfo("longest gap of the window thread's timer: %lld ms", static_cast<long long>(longestGap));
+        QVERIFY2(longestGap < 1000, qPrintable(QString("the window thread stood still for %1 ms").arg(longestGap)));
         const auto lines = tools::readFavouriteLines(favouritesFile());
         QCOMPARE(lines.size(), kNames - 1);
-        QCOMPARE(lines.front(), Text("n1") + gbk("华"));
+        QCOMPARE(lines.front(), name(1));
+        const Text exported = fileBytes(workDirectory() + gbk("导出列表.txt"));
+        QCOMPARE(static_cast<std::size_t>(std::count(exported.begin(), exported.end(), '\n')), kNames - 1);
+        QCOMPARE(exported.substr(0, 4), name(1));
     }
 
     void favouritesWindowKeepsItsFileWhenTheFormChanges() {

@@ -68,91 +68,104 @@ void FavouritesPanel::setFiles(const Text& workDirectory, const Text& favourites
 
 namespace {
 
-void applyChanges(const Text& path, const std::vector<FavouritesPanel::Change>& changes) {
-    for (const auto& c : changes) {
-        if (c.clear)
+// The changes of the file among the steps (an export is left out: its window is gone).
+void applyChanges(const Text& path, const std::vector<FavouritesPanel::Step>& steps) {
+    for (const auto& step : steps) {
+        if (step.kind == FavouritesPanel::Step::Kind::Clear)
             clearFavourites(path);
-        else
-            removeFavourite(path, c.name);
+        else if (step.kind == FavouritesPanel::Step::Kind::Remove)
+            removeFavourite(path, step.name);
     }
 }
 
 }  // namespace
 
 FavouritesPanel::~FavouritesPanel() {
-    // A running build ends first; its result, posted to this panel, is dropped with it.
-    frame::stopThread(buildThread_);
+    // Running work ends first; its results, posted to this panel, are dropped with it.
+    frame::stopThread(workThread_);
     // Changes asked for while it ran are still made, on a thread of their own (the program's
     // end waits for it).
-    if (!pendingChanges_.empty()) {
-        frame::startThread([path = favouritesPath_, changes = std::move(pendingChanges_)](std::int32_t) {
-            applyChanges(path, changes);
+    if (!pendingSteps_.empty()) {
+        frame::startThread([path = favouritesPath_, steps = std::move(pendingSteps_)](std::int32_t) {
+            applyChanges(path, steps);
         });
     }
 }
 
-void FavouritesPanel::build() { requestBuild({}); }
+void FavouritesPanel::build() { requestWork(std::nullopt, true); }
 
-void FavouritesPanel::requestBuild(std::vector<Change> changes) {
-    for (Change& c : changes) pendingChanges_.push_back(std::move(c));
-    if (buildRunning_) {
-        buildWaiting_ = true;
-        return;
-    }
-    startBuild();
+void FavouritesPanel::requestWork(std::optional<Step> step, bool build) {
+    if (step) pendingSteps_.push_back(std::move(*step));
+    buildWaiting_ = buildWaiting_ || build;
+    if (!workRunning_) startWork();
 }
 
-void FavouritesPanel::startBuild() {
-    buildRunning_ = true;
+void FavouritesPanel::startWork() {
+    workRunning_ = true;
+    const bool build = buildWaiting_;
     buildWaiting_ = false;
-    std::vector<Change> changes = std::move(pendingChanges_);
-    pendingChanges_.clear();
+    buildRunning_ = build;
+    std::vector<Step> steps = std::move(pendingSteps_);
+    pendingSteps_.clear();
     const Text path = favouritesPath_;
-    const Text page = favouritesPagePath(workDirectory_);
+    const Text workDirectory = workDirectory_;
     frame::startThread(
-        [this, path, page, changes](std::int32_t) {
-            // The changes are made even when the window closes meanwhile: the user asked for them.
-            applyChanges(path, changes);
+        [this, path, workDirectory, steps, build](std::int32_t) {
+            // The steps are taken even when the window closes meanwhile: the user asked for them.
+            for (const Step& step : steps) {
+                switch (step.kind) {
+                    case Step::Kind::Remove: removeFavourite(path, step.name); break;
+                    case Step::Kind::Clear: clearFavourites(path); break;
+                    case Step::Kind::Export: {
+                        const Text written = exportFavourites(path, workDirectory, step.withAttributes);
+                        ui::postToGui(this, [this, written] {
+                            ui::openFileInTextEditorOrTell(window_, ui::toQString(written));
+                        });
+                        break;
+                    }
+                }
+            }
             std::optional<FavouritesPage> built;
-            {
+            if (build) {
                 const std::optional<Text> bytes = platform::readFileBytes(path);
                 built = buildFavouritesPage(bytes ? std::string_view(*bytes) : std::string_view(),
                                             [] { return frame::stopRequested(); });
+                if (!built || frame::stopRequested()) return;
+                writePageFile(favouritesPagePath(workDirectory), built->html);
             }
-            if (!built || frame::stopRequested()) return;
-            writePageFile(page, built->html);
-            ui::postToGui(this, [this, count = built->count] { showPage(count); });
+            const std::optional<std::size_t> count = built ? std::optional(built->count) : std::nullopt;
+            ui::postToGui(this, [this, count] { endWork(count); });
         },
-        0, true, buildThread_);
+        0, true, workThread_);
 }
 
-void FavouritesPanel::showPage(std::size_t count) {
+void FavouritesPanel::endWork(std::optional<std::size_t> count) {
+    workRunning_ = false;
     buildRunning_ = false;
-    if (buildWaiting_ || !pendingChanges_.empty()) {
-        // A newer request came meanwhile: this page is not shown.
-        startBuild();
-        return;
+    if (count && !buildWaiting_) {
+        count_ = *count;
+        view_->load(QUrl::fromLocalFile(ui::toQString(favouritesPagePath(workDirectory_))));
+        if (const std::optional<Text> caption = caption_(count_)) window_->setWindowTitle(ui::toQString(*caption));
+        emit pageShown(count_);
     }
-    count_ = count;
-    view_->load(QUrl::fromLocalFile(ui::toQString(favouritesPagePath(workDirectory_))));
-    if (const std::optional<Text> caption = caption_(count_)) window_->setWindowTitle(ui::toQString(*caption));
-    emit pageShown(count_);
+    // A newer build asked for meanwhile drops this page unseen and runs now.
+    if (buildWaiting_ || !pendingSteps_.empty()) startWork();
 }
 
 bool FavouritesPanel::handleLink(const QByteArray& encodedUrl) {
-    return handlePageLink(encodedUrl, [this](const Text& name) { requestBuild({Change{false, name}}); });
+    return handlePageLink(encodedUrl,
+                          [this](const Text& name) { requestWork(Step{Step::Kind::Remove, name, false}, true); });
 }
 
 void FavouritesPanel::clear() {
     if (!ui::askYesNo(window_, gbk("是否清空自选列表？"), gbk("询问"), ui::MessageIcon::Information)) return;
-    requestBuild({Change{true, {}}});
+    requestWork(Step{Step::Kind::Clear, {}, false}, true);
 }
 
 void FavouritesPanel::exportList() {
     const bool withAttributes =
         ui::askYesNo(window_, gbk("是否同时导出拼音、笔画、五行等属性？"), gbk("询问"), ui::MessageIcon::Information);
-    const Text path = exportFavourites(favouritesPath_, workDirectory_, withAttributes);
-    ui::openFileInTextEditorOrTell(window_, ui::toQString(path));
+    requestWork(Step{Step::Kind::Export, {}, withAttributes}, false);
 }
 
 }  // namespace tavimere::tools

@@ -4,11 +4,12 @@
 // two such views; each fixes its file when it opens.
 //
 // The page is built on a worker, one build at a time, so a list of any length never holds up
-// the window: a build asked for while one runs is remembered (several requests make one), the
-// running build's page is then dropped unseen and the remembered one runs next, so the page
-// shown is always that of the last request. A remove link or "清空" hands its change to the
-// worker, which makes every change handed over, in order, before it reads the file.
-// The panel's end waits for a running build (it checks for the stop request between rows).
+// the window: a build asked for while the worker is busy is remembered (several requests make
+// one), the running build's page is then dropped unseen and the remembered one runs next, so
+// the page shown is always that of the last request. A remove link, "清空" and "导出" hand
+// their step to the worker, which takes every step handed over, in order, before it reads the
+// file for a page; the text editor opens when the export is written.
+// The panel's end waits for running work (a build checks for the stop request between rows).
 #include <QObject>
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +44,10 @@ public:
     const Text& favouritesPath() const { return favouritesPath_; }
     // The count the last build showed.
     std::size_t count() const { return count_; }
-    // True from a build's request until its page is shown.
+    // True while the worker builds a page (from its start until it is shown or dropped).
     bool buildRunning() const { return buildRunning_; }
+    // True while the worker has work or work waits for it.
+    bool busy() const { return workRunning_ || buildWaiting_ || !pendingSteps_.empty(); }
 
     // Asks for the page of the file's lines (kFavouritesPageRows of them at most), written to
     // "namelist2.htm" on the worker and then shown, with the caption.
@@ -52,10 +55,10 @@ public:
     // Before the browser navigates: "ok.htm" removes the name and builds again, "zidian.htm"
     // opens the dictionary; both are cancelled (true). Anything else proceeds.
     bool handleLink(const QByteArray& encodedUrl);
-    // "清空": asks, and on Yes empties the file and builds again.
+    // "清空": asks, and on Yes empties the file (on the worker) and builds again.
     void clear();
-    // "导出": asks whether to export the attributes too, writes "导出列表.txt" and opens it in
-    // the text editor.
+    // "导出": asks whether to export the attributes too, writes "导出列表.txt" (on the worker)
+    // and opens it in the text editor.
     void exportList();
 
     ~FavouritesPanel() override;
@@ -65,16 +68,18 @@ signals:
     void pageShown(std::size_t count);
 
 public:
-    // A change of the file the next build makes first: remove a name, or clear the list.
-    struct Change {
-        bool clear = false;
-        Text name;
+    // A step the worker takes before its build: remove a name, clear the list, or write the
+    // export.
+    struct Step {
+        enum class Kind { Remove, Clear, Export } kind;
+        Text name;                    // Remove
+        bool withAttributes = false;  // Export
     };
 
 private:
-    void requestBuild(std::vector<Change> changes);
-    void startBuild();
-    void showPage(std::size_t count);
+    void requestWork(std::optional<Step> step, bool build);
+    void startWork();
+    void endWork(std::optional<std::size_t> builtCount);
 
     QWidget* window_;
     ui::BrowserView* view_;
@@ -82,10 +87,11 @@ private:
     Text workDirectory_;
     Text favouritesPath_;
     std::size_t count_ = 0;
+    bool workRunning_ = false;
     bool buildRunning_ = false;
     bool buildWaiting_ = false;
-    std::vector<Change> pendingChanges_;
-    std::int32_t buildThread_ = 0;
+    std::vector<Step> pendingSteps_;
+    std::int32_t workThread_ = 0;
 };
 
 // A dictionary link: dictionaryCharacter := the character, and the dictionary opens without
