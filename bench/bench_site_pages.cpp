@@ -1,11 +1,19 @@
 // The stand-in site's dictionary pages: rendering one page as the site does (target: under
 // 2 ms), one page over loopback HTTP from a running site, and a bounded load test: 200
-// concurrent clients for 10 seconds, every answer checked (target: no error at all).
+// concurrent clients for 10 seconds, every answer checked (target: no error at all); a
+// normal client beside 40 clients that read their replies one byte a second, and during a
+// flood of 600 silent connections (target: every answer beside the slow readers, at least
+// 95% of the answers in the flood, 200 within 1 s).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -163,6 +171,148 @@ void BM_LoadTwoHundredClientsTenSeconds(benchmark::State& state) {
     if (errors.load() != 0) state.SkipWithError("some requests failed");
 }
 BENCHMARK(BM_LoadTwoHundredClientsTenSeconds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+int connectLoopback(int port, int receiveBuffer = 0) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    if (receiveBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A normal client's requests, one every 100 ms for `seconds`: how many answered 200 within
+// 1 s and the slowest answer.
+struct NormalClient {
+    int requests = 0;
+    int withinOneSecond = 0;
+    double slowestMs = 0;
+
+    void run(int port, int seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            const auto start = std::chrono::steady_clock::now();
+            httplib::Client client("127.0.0.1", port);
+            client.set_connection_timeout(5);
+            client.set_read_timeout(5);
+            auto res = client.Get("/P20111229/wnl2/index.html");
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            ++requests;
+            if (res && res->status == 200 && ms < 1000) ++withinOneSecond;
+            slowestMs = std::max(slowestMs, ms);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    void report(benchmark::State& state) const {
+        state.counters["requests"] = requests;
+        state.counters["within_1s"] = withinOneSecond;
+        state.counters["slowest_ms"] = slowestMs;
+    }
+    std::string figures() const {
+        return std::to_string(withinOneSecond) + " of " + std::to_string(requests) + " within 1 s, slowest " +
+               std::to_string(static_cast<long>(slowestMs)) + " ms";
+    }
+};
+
+void allowDescriptors(rlim_t wanted) {
+    rlimit l{};
+    ::getrlimit(RLIMIT_NOFILE, &l);
+    if (l.rlim_cur < wanted) {
+        l.rlim_cur = std::min(wanted, l.rlim_max);
+        ::setrlimit(RLIMIT_NOFILE, &l);
+    }
+}
+
+// 40 clients each ask for lunar.js five times in one go, receive with a 1 KB buffer and
+// read one byte a second; a normal client meanwhile, for 10 s.
+void BM_NormalClientBesideFortySlowReaders(benchmark::State& state) {
+    SiteRun site;
+    if (!site.port()) {
+        state.SkipWithError("the site did not start");
+        return;
+    }
+    NormalClient normal;
+    for (auto _ : state) {
+        std::string requests;
+        for (int i = 0; i < 5; ++i) requests += "GET /P20111229/wnl2/lunar.js HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        std::vector<int> slow;
+        for (int i = 0; i < 40; ++i) {
+            int fd = connectLoopback(site.port(), 1024);
+            if (fd < 0) continue;
+            ::send(fd, requests.data(), requests.size(), MSG_NOSIGNAL);
+            slow.push_back(fd);
+        }
+        std::atomic<bool> done{false};
+        std::thread reader([&] {
+            while (!done.load()) {
+                char c;
+                for (int fd : slow) ::recv(fd, &c, 1, MSG_DONTWAIT);
+                for (int i = 0; i < 10 && !done.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        normal.run(site.port(), 10);
+        done.store(true);
+        reader.join();
+        for (int fd : slow) ::close(fd);
+    }
+    normal.report(state);
+    if (normal.withinOneSecond != normal.requests) state.SkipWithError(("a normal request waited 1 s or more: " + normal.figures()).c_str());
+}
+BENCHMARK(BM_NormalClientBesideFortySlowReaders)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// One client holds 600 connections that send nothing and reopens each the site closes; a
+// normal client meanwhile, for 10 s.
+void BM_NormalClientDuringSilentConnectionFlood(benchmark::State& state) {
+    allowDescriptors(4096);
+    SiteRun site;
+    if (!site.port()) {
+        state.SkipWithError("the site did not start");
+        return;
+    }
+    NormalClient normal;
+    long reopened = 0;
+    for (auto _ : state) {
+        std::atomic<bool> done{false};
+        std::atomic<bool> ready{false};
+        std::thread flood([&] {
+            std::vector<pollfd> fds;
+            for (int i = 0; i < 600; ++i) {
+                int fd = connectLoopback(site.port());
+                if (fd >= 0) fds.push_back({fd, POLLIN, 0});
+            }
+            ready.store(true);
+            while (!done.load()) {
+                if (::poll(fds.data(), fds.size(), 50) <= 0) continue;
+                for (pollfd& p : fds) {
+                    if (p.revents == 0 || p.fd < 0) continue;
+                    char buffer[4096];
+                    if (::recv(p.fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0) continue;
+                    ::close(p.fd);
+                    p.fd = connectLoopback(site.port());
+                    p.revents = 0;
+                    ++reopened;
+                }
+            }
+            for (pollfd& p : fds)
+                if (p.fd >= 0) ::close(p.fd);
+        });
+        while (!ready.load()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        normal.run(site.port(), 10);
+        done.store(true);
+        flood.join();
+    }
+    normal.report(state);
+    state.counters["reopened"] = static_cast<double>(reopened);
+    if (normal.withinOneSecond * 100 < normal.requests * 95) state.SkipWithError(("under 95% answered within 1 s: " + normal.figures()).c_str());
+}
+BENCHMARK(BM_NormalClientDuringSilentConnectionFlood)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

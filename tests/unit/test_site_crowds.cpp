@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -118,14 +119,13 @@ TEST(SiteCrowds, ClientsThatReadOneByteASecondNeverKeepANormalClientWaiting) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     // Every slow reader is being answered, and a reader that speeds up gets its five
-    // replies whole, in order.
+    // replies whole, in order (the site closes the connection after the fifth).
     for (const std::string& t : taken) {
         EXPECT_FALSE(t.empty());
         EXPECT_EQ(std::string("HTTP/1.1 200 OK").rfind(t, 0), 0u) << t;
     }
     std::string rest;
     const auto until = Clock::now() + std::chrono::seconds(20);
-    const std::size_t wanted = 5 * file.size();
     while (Clock::now() < until) {
         pollfd p{slow[0], POLLIN, 0};
         if (::poll(&p, 1, 2000) <= 0) break;
@@ -133,7 +133,6 @@ TEST(SiteCrowds, ClientsThatReadOneByteASecondNeverKeepANormalClientWaiting) {
         ssize_t n = ::recv(slow[0], buffer, sizeof buffer, 0);
         if (n <= 0) break;
         rest.append(buffer, static_cast<std::size_t>(n));
-        if (rest.size() >= wanted && rest.rfind(file) == rest.size() - file.size()) break;
     }
     const std::string all = taken[0] + rest;
     std::size_t at = 0;
@@ -229,11 +228,11 @@ TEST(SiteCrowds, ThousandsOfRequestsWithLargeBodiesKeepTheSiteMemoryBounded) {
     }
     EXPECT_GT(fds.size(), 4000u);
     // Every request kept in full would take over 300 MB.
-#if defined(__SANITIZE_ADDRESS__)
-    // (AddressSanitizer keeps freed memory aside, so the figure says nothing there.)
     std::printf("resident: %ld kB before, %ld kB at most\n", before, peak);
-#else
-    EXPECT_LT(peak - before, 160L * 1024) << "resident " << before << " kB before, " << peak << " kB at most";
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // (The sanitizers keep freed memory aside and shadow all of it, so the figure says
+    // nothing there.)
+    EXPECT_LT(peak - before, 160L * 1024);
 #endif
     for (int fd : fds) ::close(fd);
     for (int fd : slow) ::close(fd);

@@ -1,3 +1,4 @@
+// ctest-label: threads
 // The site's request front in process: where a head ends (CR LF or bare LF lines), how a
 // head is handed to the library, the bound on requests waiting for a worker, and which
 // connection makes room at the connection bound.
