@@ -16,6 +16,7 @@
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 namespace tavimere::engine {
 
@@ -372,12 +373,8 @@ void FilterWindow::closeFilterWindow() { close(); }
 
 FilterWindow* openFilterWindow(QWidget* owner, const FilterWindowRequest& request, FilterWindowHooks hooks) {
     static QPointer<FilterWindow> open;
-    if (!open) {
-        open = new FilterWindow(owner, request, std::move(hooks));
-        open->show();
-    }
-    open->raise();
-    open->activateWindow();
+    if (!open) open = new FilterWindow(owner, request, std::move(hooks));
+    ui::showWindowInPlacement(open);
     return open;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 namespace tavimere::engine {
 
@@ -163,16 +164,14 @@ void FiveElementWindow::handleCalculateClicked() {
 FiveElementWindow* openFiveElementWindow(QWidget* owner) {
     QPointer<FiveElementWindow>& open = openWindow();
     if (open) {
-        if (open->isMinimized()) open->showNormal();
-        open->raise();
-        open->activateWindow();
+        ui::showWindowForward(open);
         return open;
     }
     auto* window = new FiveElementWindow(owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     open = window;
     prepareFiveElementWindow(*window);
-    window->show();
+    ui::showWindowInPlacement(window);
     return window;
 }
 

@@ -124,12 +124,4 @@ bool runBrowserPageCommand(QWidget* window, ui::BrowserView* browser, const plat
     return true;
 }
 
-void bringWindowForward(QWidget* window) {
-    if (!window) return;
-    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 }  // namespace tavimere::frame

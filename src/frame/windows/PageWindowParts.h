@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "platform/text/Text.h"
+#include "ui/WindowPlacement.h"
 
 class QToolBar;
 
@@ -48,21 +49,18 @@ BrowserPageFrame buildBrowserPageFrame(QWidget* client, std::initializer_list<co
 bool runBrowserPageCommand(QWidget* window, ui::BrowserView* browser, const platform::Text& caption,
                            const char* printCaption);
 
-// Brings an open window to the front (restoring it when minimised).
-void bringWindowForward(QWidget* window);
-
 // The one open window of a kind: `open` when there is one (brought forward), else a new one
-// made by `make`, deleted on close, shown.
+// made by `make`, deleted on close, shown in its placement (ui::showWindowInPlacement).
 template <typename W, typename Make>
 W* openSingleWindow(QPointer<W>& open, Make make) {
     if (open) {
-        bringWindowForward(open);
+        ui::showWindowForward(open);
         return open;
     }
     W* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
     open = window;
-    window->show();
+    ui::showWindowInPlacement(window);
     return window;
 }
 

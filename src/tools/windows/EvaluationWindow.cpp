@@ -25,6 +25,7 @@
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 namespace tavimere::tools {
 
@@ -373,15 +374,13 @@ EvaluationWindow* openEvaluationWindow(QWidget* owner, const Text& prefix, const
     g.evaluationNameBody = body;
     QPointer<EvaluationWindow>& open = openWindow();
     if (open) {
-        if (open->isMinimized()) open->showMaximized();
-        open->raise();
-        open->activateWindow();
+        ui::showWindowForward(open);
         return open;
     }
     auto* window = new EvaluationWindow(owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     open = window;
-    window->show();
+    ui::showWindowInPlacement(window);
     return window;
 }
 

@@ -50,12 +50,6 @@ bool handlePageLink(const QByteArray& encodedUrl, const std::function<void(const
     return false;
 }
 
-void bringWindowForward(QWidget* window) {
-    if (window->isMinimized()) window->showMaximized();
-    window->raise();
-    window->activateWindow();
-}
-
 FavouritesPanel::FavouritesPanel(QWidget* window, ui::BrowserView* view, CaptionRule caption)
     : QObject(window), window_(window), view_(view), caption_(std::move(caption)) {
     view_->setLinkHandler([this](const QByteArray& encodedUrl) { return handleLink(encodedUrl); });

@@ -103,7 +103,4 @@ void openDictionaryFromLink(const Text& character);
 // false and the browser goes there.
 bool handlePageLink(const QByteArray& encodedUrl, const std::function<void(const Text& name)>& onName);
 
-// An open window of the name tools comes to the front instead of opening again.
-void bringWindowForward(QWidget* window);
-
 }  // namespace tavimere::tools

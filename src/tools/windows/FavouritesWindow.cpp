@@ -14,6 +14,7 @@
 #include "ui/DesignSize.h"
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
+#include "ui/WindowPlacement.h"
 
 namespace tavimere::tools {
 
@@ -83,12 +84,12 @@ void FavouritesWindow::showEvent(QShowEvent* event) {
 FavouritesWindow* openFavouritesWindow(frame::MainWindow& owner) {
     QPointer<FavouritesWindow>& open = openWindow();
     if (open) {
-        bringWindowForward(open);
+        ui::showWindowForward(open);
         return open;
     }
     auto* window = new FavouritesWindow(owner);
     open = window;
-    window->show();
+    ui::showWindowInPlacement(window);
     return window;
 }
 

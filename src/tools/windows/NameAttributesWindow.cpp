@@ -25,6 +25,7 @@
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
 #include "tools/windows/FavouritesPanel.h"
+#include "ui/WindowPlacement.h"
 
 namespace tavimere::tools {
 
@@ -345,12 +346,12 @@ void NameAttributesWindow::previewFavouritesPrint() {
 NameAttributesWindow* openNameAttributesWindow(frame::MainWindow& owner) {
     QPointer<NameAttributesWindow>& open = openWindow();
     if (open) {
-        bringWindowForward(open);
+        ui::showWindowForward(open);
         return open;
     }
     auto* window = new NameAttributesWindow(owner);
     open = window;
-    window->show();
+    ui::showWindowInPlacement(window);
     return window;
 }
 
