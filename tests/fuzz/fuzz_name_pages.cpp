@@ -121,8 +121,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkRows(p.html, onPage, "src=\"arrow_200.gif\"", bodies);
     } else {
         names.resize(std::min<std::size_t>(names.size(), 12));
-        const Text html = tools::buildFavouritesPage(names);
-        checkRows(html, names, "src=\"button_prvs.gif\"", bodies);
+        std::string list;
+        for (const Text& n : names) list += n + "\r\n";
+        const auto html = tools::buildFavouritesPage(list);
+        if (!html || html->count != names.size()) fail("the favourites page counts another number of names", list);
+        checkRows(html->html, names, "src=\"button_prvs.gif\"", list);
+        // Any short text as a hand-edited file: its lines are the pieces between the CR LF.
+        if (input.size() <= 256) {
+            const auto any = tools::buildFavouritesPage(input);
+            const auto lines = plain::linesByBytes(input);
+            if (!any || any->count != lines.size()) fail("the favourites page does not count the file's lines", input);
+            checkRows(any->html, std::vector<Text>(lines.begin(), lines.end()), "src=\"button_prvs.gif\"", input);
+        }
         if (tools::favouritesWindowCaption(names.size()) !=
             (names.empty() ? tools::favouritesWindowCaption(0) : tools::favouritesTabCaption(names.size())))
             fail("the window caption is wrong");
