@@ -386,13 +386,15 @@ bool RequestFront::handOn(Connection& c, std::size_t headLength, std::size_t bod
     job.request = withoutMultipleRanges(withCrLfLineEnds(std::string_view(c.received).substr(0, headLength)));
     job.request.append(c.received, headLength, bodyLength);
     c.received.erase(0, headLength + bodyLength);
+    bool full = bufferedReplyBytes_ >= limits_.maxBufferedReplyBytes;
     {
         std::lock_guard lock(mutex_);
-        if (jobs_.size() >= limits_.maxQueuedRequests || bufferedReplyBytes_ >= limits_.maxBufferedReplyBytes) {
-            refuse(c, 503);
-            return false;
-        }
-        jobs_.push_back(std::move(job));
+        full = full || jobs_.size() >= limits_.maxQueuedRequests;
+        if (!full) jobs_.push_back(std::move(job));
+    }
+    if (full) {
+        refuse(c, 503);
+        return false;
     }
     workAvailable_.notify_one();
     // Nothing more is read from it until its reply has gone.
