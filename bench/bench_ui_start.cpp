@@ -47,6 +47,40 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
     return pid;
 }
 
+// An Xvfb server of our own on a display it picks itself (-displayfd), so no other server on
+// the machine is met; answers once the server takes clients, with `display` set.
+pid_t startServer(std::string& display) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    std::vector<std::string> a = {"/usr/bin/Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"};
+    std::vector<char*> argv;
+    for (auto& x : a) argv.push_back(x.data());
+    argv.push_back(nullptr);
+    std::string path = "PATH=/usr/bin:/bin";
+    char* envp[] = {path.data(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string number;
+    char c;
+    while (pid > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (pid > 0 && number.empty()) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    display = ":";
+    display += number;
+    return pid;
+}
+
 // True once the X server shows a viewable window of that name.
 bool viewable(const std::string& display, const std::string& title) {
     const std::string command = "DISPLAY=" + display + " xwininfo -name '" + title + "' 2>/dev/null";
@@ -111,10 +145,13 @@ double median(std::vector<double> v) {
 }
 
 void BM_StartToMappedWindow(benchmark::State& state) {
-    const std::string display = ":" + std::to_string(90 + getpid() % 100);
-    const pid_t server = spawn({"/usr/bin/Xvfb", display, "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
-                               {"PATH=/usr/bin:/bin"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // The server picks a free display and names it once it answers.
+    std::string display;
+    const pid_t server = startServer(display);
+    if (server <= 0) {
+        state.SkipWithError("Xvfb did not start (is it installed?)");
+        return;
+    }
     const std::string home = std::filesystem::temp_directory_path().string() + "/tavimere-bench-start-" +
                              std::to_string(getpid()) + "/";
     std::vector<double> program, bare, programRss, bareRss;
