@@ -67,17 +67,16 @@ pid_t startServer(std::string& display) {
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
-    std::string number;
+    std::string number = ":";
     char c;
     while (pid > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     ::close(fds[0]);
-    if (pid > 0 && number.empty()) {
+    if (pid > 0 && number.size() < 2) {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         return -1;
     }
-    display = ":";
-    display += number;
+    display = std::move(number);
     return pid;
 }
 
