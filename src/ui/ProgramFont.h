@@ -11,7 +11,7 @@ namespace tavimere::ui {
 
 // The face whose Latin letters, pinyin tone letters included, are complete (fonts-dejavu-core).
 QString latinCompleteFace();
-// The face itself, then the faces that stand in for it when it is not installed.
+// The face itself, then the installed faces that stand in for it when it is not installed.
 QStringList fontFamiliesWithFallback(const QString& face);
 // 宋体 9 points with its fallbacks: the font of every window.
 QFont programFont();
