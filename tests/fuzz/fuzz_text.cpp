@@ -1,10 +1,11 @@
 // The GBK text rules against plain restatements: a search finds exactly the first match that
-// starts and ends on character boundaries; splitting and joining give the text back;
-// replacing never cuts a character; numbers are read whatever the bytes.
+// starts and ends on character boundaries; splitting and joining give the text back; lines
+// end at every CR LF; replacing never cuts a character; numbers are read whatever the bytes.
 #include <algorithm>
 #include <cmath>
 
 #include "FuzzInput.h"
+#include "Plain.h"
 #include "platform/text/Text.h"
 
 using namespace tavimere::platform;
@@ -95,6 +96,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (n >= 1 && n <= pieces.size() ? f != pieces[n - 1] : !f.empty())
                 fail("getDelimitedField differs from splitText", text + "|" + marker);
         }
+    }
+
+    // Lines: a line end always ends a line, so the lines are the pieces between the byte pairs
+    // CR LF; where no lead byte stands before a CR or LF in character steps they are the
+    // pieces splitText cuts at CR LF.
+    {
+        const auto lines = splitLines(text);
+        if (lines != tavimere::fuzz::plain::linesByBytes(text)) fail("splitLines differs from the byte pairs CR LF", text);
+        bool leadBeforeLineByte = false;
+        for (std::size_t i = 0; i + 1 < text.size(); i += characterLength(text, i))
+            if (isLeadByte(text[i]) && (text[i + 1] == '\r' || text[i + 1] == '\n')) leadBeforeLineByte = true;
+        if (!leadBeforeLineByte && lines != splitText(text, "\r\n")) fail("splitLines differs from splitText", text);
     }
 
     // takeTextBefore + marker + takeTextAfter is the text when the marker is found.
