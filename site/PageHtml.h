@@ -24,7 +24,7 @@ inline std::string pageHead(const std::string& title) {
         "table.facts th,table.facts td,table.list th,table.list td{border:1px solid #ccc;padding:3px 10px;text-align:left;vertical-align:top}"
         "table.facts th,table.list th{background:#eef3fa;white-space:nowrap}"
         "table.words td{padding:2px 10px;vertical-align:top}"
-        "td.w{font-size:18px}td.p{color:#555;white-space:nowrap}"
+        "td.w{font-size:18px;white-space:nowrap}td.p{color:#555;white-space:nowrap}"
         ".chars a.c{display:inline-block;font-size:22px;width:1.6em;text-align:center}"
         ".syllables a,.radicals a{display:inline-block;min-width:3em;font-size:17px}"
         ".radicals a{min-width:1.6em;font-size:22px;text-align:center}"

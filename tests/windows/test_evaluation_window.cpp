@@ -22,6 +22,7 @@
 #include "tools/evaluation/EvaluationReport.h"
 #include "tools/windows/EvaluationWindow.h"
 #include "ui/BrowserView.h"
+#include "support/BrowserWait.h"
 #include "ui/DesignSize.h"
 #include "ui/FormControls.h"
 
@@ -287,6 +288,29 @@ private slots:
         QVERIFY(loaded.wait(20000) || !loaded.isEmpty());
         const QString expected = QString::fromStdString(site.address()) + qs("P20111229/html3/") + qs(kHePage) + qs(".html");
         QCOMPARE(dictionary->url().toString(), expected);
+        // The words beside their readings and meanings keep their width, also in the window at
+        // its design size: none of them breaks over two lines (-1: the page shows no words).
+        w->showNormal();
+        w->resize(EvaluationWindow::kDesignWidth, EvaluationWindow::kDesignHeight);
+        QTRY_VERIFY(dictionary->width() < EvaluationWindow::kDesignWidth);
+        QTest::qWait(300);
+        const QString stackedWords = QStringLiteral(R"((function () {
+            var cells = document.querySelectorAll('td.w');
+            if (!cells.length) return -1;
+            var n = 0;
+            for (var td of cells) {
+                // The lines the word's text stands on.
+                var range = document.createRange();
+                range.selectNodeContents(td);
+                var tops = new Set();
+                for (var r of range.getClientRects()) tops.add(Math.round(r.top));
+                if (tops.size > 1) ++n;
+            }
+            return n;
+        })())");
+        QCOMPARE(test::evaluate(dictionary, stackedWords).toInt(), 0);
+        QTest::qWait(200);
+        w->grab().save(QString::fromStdString(test::prepareTestHome() + "evaluation-dictionary.png"));
 
         // 字 has no line in the index: the index by pinyin.
         w->tabs()->setCurrentIndex(2);

@@ -1,5 +1,6 @@
 // The main window: start, form restore, closing, the form's operations, the mode tabs.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -89,6 +90,13 @@ class MainWindowTest : public QObject {
         window->show();
         QCoreApplication::processEvents();
         return window.get();
+    }
+    // "评分", the last shown column, keeps at least its design width and reaches to the
+    // list's right edge.
+    static void lastColumnStretches(QTableView* list, int designWidth) {
+        QVERIFY(list->columnWidth(6) >= designWidth);
+        const QHeaderView* header = list->horizontalHeader();
+        QCOMPARE(header->sectionViewportPosition(6) + header->sectionSize(6), list->viewport()->width());
     }
     MainWindow* openAtDesignSize() {
         storeBeforeStart({{"位置A", "0"}});
@@ -332,6 +340,8 @@ private slots:
             QCOMPARE(list->model()->headerData(c, Qt::Horizontal).toString(), qs(titles[c]));
             if (widths[c] == 0)
                 QVERIFY(list->isColumnHidden(c));
+            else if (c == 6)
+                lastColumnStretches(list, widths[c]);
             else
                 QCOMPARE(list->columnWidth(c), widths[c]);
         }
@@ -342,6 +352,8 @@ private slots:
         for (int c = 0; c < 8; ++c) {
             if (widths[c] == 0)
                 QVERIFY(list->isColumnHidden(c));
+            else if (c == 6)
+                lastColumnStretches(list, widths[c]);
             else
                 QCOMPARE(list->columnWidth(c), widths[c]);
         }
@@ -372,6 +384,40 @@ private slots:
         }
         model->clear();
         QCOMPARE(list->columnWidth(0), 55);
+    }
+
+    // While a run is under way: every batch the run view hands over from the worker widens
+    // "编号" for its numbers with a digit to spare, so four-digit numbers never stand against
+    // the names.
+    void numberColumnWidensWithEveryBatchOfARun() {
+        MainWindow* w = open();
+        QTableView* list = w->resultList();
+        frame::MainWindowRunView* view = frame::MainWindowRunView::of(w);
+        auto batch = [](int first, int last) {
+            engine::PackedRows rows;
+            for (int n = first; n <= last; ++n) {
+                engine::NameRow r;
+                r[engine::NameRow::kNumber] = std::to_string(n);
+                r[engine::NameRow::kCompanyName] = platform::gbk("苏州华宏软件有限公司");
+                rows.append(r);
+            }
+            return rows;
+        };
+        std::thread([&] { view->appendRows(batch(1, 999)); }).join();
+        QTRY_COMPARE(view->model()->rowCount(), 999);
+        const int threeDigits = list->columnWidth(0);
+        std::thread([&] { view->appendRows(batch(1000, 1040)); }).join();
+        QTRY_COMPARE(view->model()->rowCount(), 1040);
+        QVERIFY(list->columnWidth(0) > threeDigits);
+        // Beside the icon: the number, a digit more and the text's margins.
+        const QFontMetrics metrics = list->fontMetrics();
+        const int icon = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+        QVERIFY2(list->columnWidth(0) >= icon + metrics.horizontalAdvance(QStringLiteral("1040")) +
+                                              metrics.horizontalAdvance(QLatin1Char('0')) + 6,
+                 qPrintable(QString::number(list->columnWidth(0))));
+        list->scrollToBottom();
+        QTest::qWait(50);
+        w->grab().save(QString::fromStdString(test::prepareTestHome() + "numbers-1040.png"));
     }
 
     // The input form comes back from the settings file of the last run.

@@ -404,6 +404,7 @@ private slots:
         QVERIFY(showsFile(w->favouritesView(), "namelist2.htm"));
         int pages = -1;
         bool seen = false;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
@@ -412,6 +413,7 @@ private slots:
             if (!preview || preview->pageCount() < 1) return;
             seen = true;
             pages = preview->pageCount();
+            orientation = preview->orientation();
             dialog->grab().save(QString::fromStdString(test::prepareTestHome() + "favourites-preview.png"));
             dialog->reject();
         });
@@ -423,6 +425,7 @@ private slots:
         poll.stop();
         QVERIFY(seen);
         QCOMPARE(pages, 1);
+        QCOMPARE(orientation, QPageLayout::Landscape);
     }
 
     void openingAgainOnlyBringsItForward() {

@@ -1,7 +1,7 @@
 // Every pinyin letter draws ink: in the program's browser views, the pages the program shows
 // (a dictionary page and an article of the stand-in site, a name page, the evaluation report)
 // draw each tone letter in the font their text is set in; in the widgets, the program font
-// draws each of them. The system's CJK face maps the third-tone letters to empty glyphs, so a
+// draws each of them. Also: a dictionary page's words keep their width in a narrow view. The system's CJK face maps the third-tone letters to empty glyphs, so a
 // font list that lets it draw Latin text leaves them blank.
 #include <QFontMetrics>
 #include <QImage>
@@ -174,6 +174,34 @@ private slots:
             window_->grab().save(QString::fromStdString(test::prepareTestHome() + "dictionary-3076.png"));
         }
         checkPageInk(selector);
+    }
+
+    // In a narrow view (the evaluation window's character tab in a window that is not
+    // maximised) the words of 口, with long English meanings beside them, keep their width:
+    // none breaks over two lines.
+    void dictionaryWordsKeepTheirWidthInANarrowView() {
+        view_->setGeometry(0, 0, 420, 700);
+        QVERIFY(waitLoaded(view_, [&] { view_->load(siteAddress("P20111229/html3/3076.html")); }));
+        const QString stacked = QStringLiteral(R"((function () {
+            var cells = document.querySelectorAll('td.w');
+            if (!cells.length) return -1;
+            var n = 0;
+            for (var td of cells) {
+                // The lines the word's text stands on.
+                var range = document.createRange();
+                range.selectNodeContents(td);
+                var tops = new Set();
+                for (var r of range.getClientRects()) tops.add(Math.round(r.top));
+                if (tops.size > 1) ++n;
+            }
+            return n;
+        })())");
+        const int words = evaluate(view_, "document.querySelectorAll('td.w').length").toInt();
+        QVERIFY(words > 3);
+        QCOMPARE(evaluate(view_, stacked).toInt(), 0);
+        QTest::qWait(200);
+        window_->grab().save(QString::fromStdString(test::prepareTestHome() + "dictionary-3076-narrow.png"));
+        view_->setGeometry(0, 0, 900, 700);
     }
 
     // The widgets' font: each letter drawn with it (through Qt's own fallback from face to

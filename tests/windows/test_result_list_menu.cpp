@@ -8,6 +8,8 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMenu>
@@ -344,6 +346,47 @@ private slots:
         QTRY_VERIFY(menu(w)->isVisible());
         QCOMPARE(caption(w, 1), qs("复制公司名[苏州岚禾软件有限公司]"));
         menu(w)->hide();
+    }
+
+    // In a window wider than its design the last column stretches to the list's right edge,
+    // so a click beside the other columns lands on the row: the right click there makes that
+    // row current and pops the menu up for it, the double click evaluates it.
+    void theWholeLineOfARowBelongsToTheRow() {
+        MainWindow* w = openWithSampleRows();
+        w->resize(1280, 900);
+        QTableView* list = w->resultList();
+        QTRY_VERIFY(list->viewport()->width() > 1000);
+        QHeaderView* header = list->horizontalHeader();
+        QCOMPARE(header->sectionViewportPosition(6) + header->sectionSize(6), list->viewport()->width());
+        setCurrent(w, 0);
+        const int designEnd = 55 + 180 + 75 + 180 + 75 + 80 + 60;
+        auto pointOnRow = [&](int r) {
+            return QPoint(list->viewport()->width() - 4, list->visualRect(list->model()->index(r, 1)).center().y());
+        };
+        QVERIFY(pointOnRow(1).x() > designEnd + 100);
+
+        const QPoint at = pointOnRow(1);
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+        QCOMPARE(list->currentIndex().row(), 1);
+        QTRY_VERIFY(menu(w)->isVisible());
+        QCOMPARE(caption(w, 1), qs("复制公司名[苏州朔棠星软件有限公司]"));
+        menu(w)->hide();
+
+        // A double click as the window system delivers it: press, release, double click, release.
+        const QPoint second = pointOnRow(2);
+        const QPointF global = list->viewport()->mapToGlobal(QPointF(second));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent e(type, QPointF(second), global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, {});
+            QCoreApplication::sendEvent(list->viewport(), &e);
+        }
+        QCOMPARE(list->currentIndex().row(), 2);
+        QTRY_VERIFY(tools::openedEvaluationWindow());
+        QCOMPARE(frame::globals().selectedCompanyName, gbk("苏州宏达兴业软件有限公司"));
     }
 
     void theFilterButtonOpensTheFilterWindowAndComesBack() {

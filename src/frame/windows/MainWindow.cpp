@@ -221,7 +221,9 @@ void MainWindow::buildControls() {
     list->verticalHeader()->setDefaultSectionSize(20);
     list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list->horizontalHeader()->setHighlightSections(false);
-    list->horizontalHeader()->setStretchLastSection(false);
+    // The last shown column ("评分") reaches to the list's right edge, so that a click anywhere
+    // on a row's line is a click on that row.
+    list->horizontalHeader()->setStretchLastSection(true);
     applyResultColumnWidths();
 
     endTimer_ = new QTimer(this);
@@ -649,8 +651,8 @@ const std::array<int, 8>& MainWindow::resultColumnWidths() { return kColumnWidth
 
 void MainWindow::setResultListModel(QAbstractItemModel* model) {
     resultList()->setModel(model);
-    // The numbers grow with the run: "编号" widens to the widest of them (the last row's),
-    // never below its design width, so six- and seven-digit numbers are never cut.
+    // The numbers grow with the run: at every batch "编号" widens to the widest of them (the
+    // last row's) and a digit more, never below its design width, so numbers are never cut.
     auto fitNumbers = [this, model] { fitNumberColumn(model); };
     connect(model, &QAbstractItemModel::rowsInserted, this, fitNumbers);
     connect(model, &QAbstractItemModel::modelReset, this, fitNumbers);
@@ -673,7 +675,10 @@ void MainWindow::fitNumberColumn(QAbstractItemModel* model) {
         const int icon = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
         option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(icon, icon);
         const int needed = list->itemDelegate()->sizeHint(option, model->index(rows - 1, 0)).width();
-        width = std::max(width, needed + (list->showGrid() ? 1 : 0));
+        // A digit more: the column widens before the numbers fill it, so a number never
+        // stands against the name beside it.
+        const int digit = list->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        width = std::max(width, needed + digit + (list->showGrid() ? 1 : 0));
     }
     if (list->columnWidth(0) != width) list->setColumnWidth(0, width);
 }

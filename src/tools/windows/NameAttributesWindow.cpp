@@ -312,6 +312,8 @@ void NameAttributesWindow::previewFavouritesPrint() {
     };
     auto prints = std::make_shared<Prints>();
     prints->printer = new QPrinter(QPrinter::HighResolution);
+    // The favourites page is a wide table: the preview starts in landscape, as the page asks.
+    prints->printer->setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog dialog(prints->printer, this);
     dialog.setObjectName(QStringLiteral("favouritesPrintPreview"));
     QPointer<ui::BrowserView> view = favourites_;
