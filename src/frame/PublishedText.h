@@ -49,6 +49,20 @@ public:
             buffer_->append(more);
         }
     }
+    // Room for `bytes` in all, so that appends up to there copy nothing (the writer only; a
+    // reader keeps the buffer it holds).
+    void reserve(std::size_t bytes) {
+        std::unique_lock lock(mutex_);
+        if (!bufferShared_ && buffer_->capacity() >= bytes) return;
+        std::shared_ptr<const std::string> old = buffer_;
+        lock.unlock();
+        auto bigger = std::make_shared<std::string>();
+        bigger->reserve(std::max(bytes, old->size()));
+        bigger->append(*old);
+        lock.lock();
+        buffer_ = std::move(bigger);
+        bufferShared_ = false;
+    }
     Snapshot snapshot() const {
         std::lock_guard lock(mutex_);
         // The buffer itself; the next append moves to a new one.

@@ -387,3 +387,39 @@ TEST(TextNumbers, ReadWithTheDecimalPointWhateverTheLocale) {
 }
 
 }  // namespace
+
+// Lists of bodies of one width are recognised (so a walk can step line by line), and only
+// when their pieces are exactly those lines.
+TEST(TextSplit, FixedWidthLines) {
+    const struct {
+        const char* what;
+        Text text;
+        std::size_t width;  // 0: not fixed-width
+    } cases[] = {
+        {"three-character bodies", gbk("美达威\r\n达威美\r\n威美达\r\n"), 6},
+        {"one body", gbk("华宏\r\n"), 4},
+        {"empty", "", 0},
+        {"no separator at the end", gbk("美达\r\n达美"), 0},
+        {"two widths", gbk("美达\r\n达美威\r\n"), 0},
+        {"an empty line", gbk("美达\r\n\r\n"), 0},
+        {"ASCII bodies", "ab\r\ncd\r\n", 0},
+        {"a single-byte character inside", gbk("美") + "a" + "\x81\r\n" + gbk("美达") + "\r\n", 0},
+        {"a lead byte taking the CR", Text("\x81\x81\x81\r\nab\r\n"), 0},
+        {"a separator inside a line", Text("\x81\r\n\x81\r\n"), 0},
+        {"three characters, then one with an ASCII pair", gbk("美达威\r\n") + "ab" + gbk("美达") + "\r\n", 0},
+        {"three characters, then a wrong line end", gbk("美达威\r\n美达威") + "\r\r", 0},
+        {"three characters with a trail byte below 0x80", Text("\xb0\x41\xb0\xa1\xb0\x7e\r\n"), 6},
+    };
+    for (const auto& c : cases) {
+        std::size_t width = 99;
+        EXPECT_EQ(isFixedWidthLines(c.text, "\r\n", width), c.width != 0) << c.what;
+        EXPECT_EQ(width, c.width) << c.what;
+        if (c.width == 0) continue;
+        std::vector<Text> lines;
+        for (std::size_t at = 0; at < c.text.size(); at += c.width + 2) lines.push_back(c.text.substr(at, c.width));
+        EXPECT_EQ(lines, splitText(c.text, "\r\n")) << c.what;
+    }
+    std::size_t width = 0;
+    EXPECT_FALSE(isFixedWidthLines(gbk("美达") + "\x81\x40" + gbk("达美") + "\x81\x40", "\x81\x40", width))
+        << "a separator that begins with a lead byte";
+}

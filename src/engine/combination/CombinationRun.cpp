@@ -131,7 +131,7 @@ std::string_view CombinationSource::body(std::int32_t step, RunContext&, Text& b
     std::size_t at = 0;
     for (int p = 0; p < length_; ++p) {
         const Text& c = characters_[at_[static_cast<std::size_t>(p)]];
-        copyPiece(buffer.data() + at, c.data(), c.size());
+        platform::copyBytes(buffer.data() + at, c.data(), c.size());
         at += c.size();
     }
     return buffer;

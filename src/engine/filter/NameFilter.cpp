@@ -195,18 +195,20 @@ private:
         std::uint32_t reading = 0;  // index into readings_
     };
 
-    const Entry& entry(std::string_view unit) {
-        Entry& e = entries_[(static_cast<unsigned char>(unit[0]) << 8) | static_cast<unsigned char>(unit[1])];
-        if (!e.known) {
-            CharacterAttributes a;
-            lookup_(unit, wanted_, a);
-            e.known = true;
-            e.element = elementBit(a.fiveElement);
-            e.strokes = c_.simplifiedStrokes ? a.simplifiedStrokes : a.kangxiStrokes;
-            e.reading = static_cast<std::uint32_t>(readings_.size());
-            if (wanted_ & kWantPinyin) readings_.push_back(std::move(a.pinyin));
-        }
+    // The entry of the two-byte unit at p.
+    const Entry& entry(const char* p) {
+        Entry& e = entries_[(static_cast<unsigned char>(p[0]) << 8) | static_cast<unsigned char>(p[1])];
+        if (!e.known) fill(e, std::string_view(p, 2));
         return e;
+    }
+    [[gnu::noinline]] void fill(Entry& e, std::string_view unit) {
+        CharacterAttributes a;
+        lookup_(unit, wanted_, a);
+        e.known = true;
+        e.element = elementBit(a.fiveElement);
+        e.strokes = c_.simplifiedStrokes ? a.simplifiedStrokes : a.kangxiStrokes;
+        e.reading = static_cast<std::uint32_t>(readings_.size());
+        if (wanted_ & kWantPinyin) readings_.push_back(std::move(a.pinyin));
     }
 
     bool elements(std::string_view body) {
@@ -215,7 +217,7 @@ private:
         bool rejected = false;
         const std::size_t n = body.size() / 2;
         for (std::size_t j = 0; j < n; ++j) {
-            const std::uint8_t bit = entry(body.substr(2 * j, 2)).element;
+            const std::uint8_t bit = entry(body.data() + 2 * j).element;
             if (bit == kIrregularElement) return nameBodyPasses(c_, body, lookup_);
             all |= bit;
             if (j < 4 && restricted_[j] && !(setMask_[j] & bit)) rejected = true;
@@ -230,7 +232,7 @@ private:
         bool rejected = false;
         const std::size_t n = body.size() / 2;
         for (std::size_t j = 0; j < n; ++j) {
-            const int s = entry(body.substr(2 * j, 2)).strokes;
+            const int s = entry(body.data() + 2 * j).strokes;
             total += s;
             if (j < 4 && c_.rangeChecked[j] && (s < c_.low[j] || s > c_.high[j])) rejected = true;
         }
@@ -243,7 +245,7 @@ private:
         joined_.assign("|");
         const std::size_t n = body.size() / 2;
         for (std::size_t j = 0; j < n; ++j) {
-            const Text& pinyin = readings_[entry(body.substr(2 * j, 2)).reading];
+            const Text& pinyin = readings_[entry(body.data() + 2 * j).reading];
             joined_ += pinyin;
             joined_ += '|';
             if (j < 4 && c_.readingChecked[j] && pinyin != c_.readings[j]) rejected = true;
@@ -269,24 +271,53 @@ private:
 
 Text filterNameBodies(const NameFilterConditions& c, std::string_view bodies,
                       const std::function<void(int position)>& progress, AttributeLookup lookup) {
-    const std::size_t n = platform::countPieces(bodies, "\r\n");
+    // Bodies of one width (every body of a run has as many characters) are taken line by line;
+    // any other list is walked piece by piece.
+    std::size_t width = 0;
+    const bool fixedWidth = platform::isFixedWidthLines(bodies, "\r\n", width);
+    const std::size_t n = fixedWidth ? bodies.size() / (width + 2) : platform::countPieces(bodies, "\r\n");
     ListPass pass(c, lookup);
+    // The kept lines are written into room made ahead (doubling), not appended one by one.
     Text kept;
+    std::size_t used = 0;
     std::size_t i = 0;
-    int shown = -1;
-    platform::walkPieces(bodies, "\r\n", [&](std::string_view body) {
+    // The position of body i changes at few bodies: it is worked out again only at the next
+    // body where it changes (positions never go back as i grows).
+    auto positionOf = [n](std::size_t body) {
+        return static_cast<int>(std::trunc(static_cast<double>(body) / static_cast<double>(n) * 100.0));
+    };
+    auto nextChange = [&](std::size_t body, int position) {
+        std::size_t next = std::max<std::size_t>(
+            body + 1, static_cast<std::size_t>(static_cast<double>(position + 1) * static_cast<double>(n) / 100.0));
+        while (next > body + 1 && positionOf(next - 1) != position) --next;
+        while (next <= n && positionOf(next) == position) ++next;
+        return next;
+    };
+    std::size_t due = 1;  // the next body whose position is sent
+    auto take = [&](std::string_view body) {
         ++i;
-        if (progress) {
-            const int position =
-                static_cast<int>(std::trunc(static_cast<double>(i) / static_cast<double>(n) * 100.0));
-            if (position != shown) progress(shown = position);
+        if (progress && i == due) {
+            const int position = positionOf(i);
+            progress(position);
+            due = nextChange(i, position);
         }
         if (pass.passes(body)) {
-            kept += body;
-            kept += "\r\n";
+            if (kept.size() - used < body.size() + 2)
+                kept.resize(std::max<std::size_t>(2 * kept.size(), used + body.size() + 4096));
+            platform::copyBytes(kept.data() + used, body.data(), body.size());
+            used += body.size();
+            kept[used++] = '\r';
+            kept[used++] = '\n';
         }
         return true;
-    });
+    };
+    if (fixedWidth) {
+        for (std::size_t at = 0; at < bodies.size(); at += width + 2) take(bodies.substr(at, width));
+    } else {
+        platform::walkPieces(bodies, "\r\n", take);
+    }
+    kept.resize(used);
+    if (kept.capacity() > 2 * used + 4096) kept.shrink_to_fit();
     return kept;
 }
 

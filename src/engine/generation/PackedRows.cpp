@@ -75,9 +75,9 @@ void PackedRows::appendColumnLines(std::size_t column, std::string_view separato
     char* p = out.data();
     for (std::size_t r = 0; r < rowCount_; ++r) {
         const std::string_view c = cell(r, column);
-        copyPiece(p + at, c.data(), c.size());
+        platform::copyBytes(p + at, c.data(), c.size());
         at += c.size();
-        copyPiece(p + at, separator.data(), separator.size());
+        platform::copyBytes(p + at, separator.data(), separator.size());
         at += separator.size();
     }
 }

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,21 +15,6 @@
 #include "engine/generation/NameRow.h"
 
 namespace tavimere::engine {
-
-// Copies a short piece of bytes without a call for the usual sizes of a cell.
-inline void copyPiece(char* out, const char* in, std::size_t n) {
-    if (n >= 8 && n <= 16) {
-        std::memcpy(out, in, 8);
-        std::memcpy(out + n - 8, in + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-        std::memcpy(out, in, 4);
-        std::memcpy(out + n - 4, in + n - 4, 4);
-    } else if (n > 16) {
-        std::memcpy(out, in, n);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
-    }
-}
 
 class PackedRows {
 public:

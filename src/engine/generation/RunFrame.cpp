@@ -199,7 +199,7 @@ std::string_view RowWriter::write(PackedRows& rows, std::int32_t k, std::string_
     PackedRows::CellEnds ends{};
     std::size_t at = 0;
     for (std::size_t p = 0; p < std::size(pieces); ++p) {
-        copyPiece(out + at, pieces[p].data(), pieces[p].size());
+        platform::copyBytes(out + at, pieces[p].data(), pieces[p].size());
         at += pieces[p].size();
         ends[kCellOfPiece[p]] = static_cast<std::uint32_t>(at);
     }
@@ -245,6 +245,9 @@ Text closingHint() {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// The most rows the name lists get room for up front (the step count comes from the
+// generation data, and a huge one must not reserve gigabytes; the lists still grow).
+constexpr std::size_t kMostReservedRows = std::size_t(1) << 20;
 constexpr auto kBatchInterval = std::chrono::milliseconds(40);
 
 // R2: the limiting boxes lose their blanks and their non-Chinese characters (when the plan
@@ -303,6 +306,7 @@ public:
 
     // The lines of every row's body, kept to the end when they are not published per row.
     Text takeAllBodies() { return std::move(allBodies_); }
+    void reserveAllBodies(std::size_t bytes) { allBodies_.reserve(bytes); }
 
     void add(std::int32_t k, std::string_view body) {
         writer_.write(batch_, k, body);
@@ -516,6 +520,15 @@ RunOutcome executeRun(RunView& view, const RunPlan& plan, BodySource& source) {
     RowWriter writer(run.prefix, run.suffix, prefixAttributes, suffixAttributes);
     RowSink sink(view, plan.bodiesList == RunPlan::BodiesList::PerRow, writer);
     BodyList bodyList(plan.testsDuplicates && !size.bodiesDistinct, steps > 0 ? static_cast<std::size_t>(steps) : 0);
+    // The name lists get room for the rows the steps can make (their lines have about the
+    // same length), so that they grow without copies as the batches are published.
+    if (steps > 0) {
+        const std::size_t rows = std::min<std::size_t>(static_cast<std::size_t>(steps), kMostReservedRows);
+        const std::size_t bodyLine = 2 * static_cast<std::size_t>(std::max(run.length, 0)) + 2;
+        g.generatedCompanyNames.reserve(rows * (run.prefix.size() + run.suffix.size() + bodyLine));
+        if (plan.bodiesList == RunPlan::BodiesList::PerRow) g.generatedNameBodies.reserve(rows * bodyLine);
+        else sink.reserveAllBodies(rows * bodyLine);
+    }
     std::int32_t k = 0;
     Text bodyBuffer;
     Text statusBuffer;

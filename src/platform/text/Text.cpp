@@ -1,6 +1,7 @@
 #include "platform/text/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -253,6 +254,45 @@ std::vector<Text> splitLines(std::string_view text) {
         return true;
     });
     return lines;
+}
+
+bool isFixedWidthLines(std::string_view text, std::string_view separator, std::size_t& width) {
+    width = 0;
+    if (text.empty() || separator.empty() || isLeadByte(separator[0])) return false;
+    std::size_t first = 0;
+    walkPieces(text, separator, [&first](std::string_view piece) {
+        first = piece.size();
+        return false;
+    });
+    const std::size_t line = first + separator.size();
+    if (first == 0 || first % 2 != 0 || text.size() % line != 0) return false;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    if (first == 6 && separator.size() == 2 && std::endian::native == std::endian::little) {
+        // Three characters and a two-byte separator: one load a line.
+        const std::uint64_t mask = 0xFFFF008000800080ull;
+        const std::uint64_t expected = 0x0000008000800080ull |
+                                       std::uint64_t(static_cast<unsigned char>(separator[0])) << 48 |
+                                       std::uint64_t(static_cast<unsigned char>(separator[1])) << 56;
+        for (; p < end; p += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, p, 8);
+            if ((x & mask) != expected) return false;
+        }
+        width = first;
+        return true;
+    }
+    const auto* s = separator.data();
+    const std::size_t sn = separator.size();
+    for (; p < end; p += line) {
+        unsigned char leads = 0xFF;  // keeps the top bit while every lead byte has it
+        for (std::size_t b = 0; b < first; b += 2) leads &= static_cast<unsigned char>(p[b]);
+        bool at = (leads & 0x80) != 0;
+        for (std::size_t j = 0; j < sn; ++j) at = at && p[first + j] == s[j];
+        if (!at) return false;
+    }
+    width = first;
+    return true;
 }
 
 std::size_t countPieces(std::string_view text, std::string_view separator) {

@@ -8,6 +8,7 @@
 // touches the ASCII letters A-Z / a-z only.
 #include <cstdint>
 #include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,21 @@ Text getDelimitedField(std::string_view text, std::string_view separator, int n)
 // pieces visited.
 std::size_t forEachPiece(std::string_view text, std::string_view separator,
                          const std::function<bool(std::string_view piece)>& visit);
+// Copies n bytes, without a call for the short pieces texts are mostly made of.
+inline void copyBytes(char* out, const char* in, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+        std::memcpy(out, in, 8);
+        std::memcpy(out + n - 8, in + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + n - 4, in + n - 4, 4);
+    } else if (n > 16) {
+        std::memcpy(out, in, n);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+    }
+}
+
 // The same walk for a visitor the compiler sees (a lambda), without a call through
 // std::function per piece: long lists walked in place.
 template <class Visit>
@@ -71,17 +87,21 @@ std::size_t walkPieces(std::string_view text, std::string_view separator, Visit&
     }
     const char first = separator[0];
     const std::size_t size = text.size();
+    const std::size_t length = separator.size();
     std::size_t visited = 0;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < size) {
-        if (text[i] == first && text.compare(i, separator.size(), separator) == 0) {
+        const char c = text[i];
+        bool at = c == first && i + length <= size;
+        for (std::size_t j = 1; at && j < length; ++j) at = text[i + j] == separator[j];
+        if (at) {
             ++visited;
             if (!visit(text.substr(start, i - start))) return visited;
-            i += separator.size();
+            i += length;
             start = i;
         } else {
-            i += characterLength(text, i);
+            i += (isLeadByte(c) && i + 1 < size) ? 2 : 1;
         }
     }
     if (start < size) {
@@ -90,6 +110,11 @@ std::size_t walkPieces(std::string_view text, std::string_view separator, Visit&
     }
     return visited;
 }
+// Whether the text is lines of one even width whose every other byte from the first is a lead
+// byte (lines of double-byte characters), each followed by the separator (which does not
+// begin with a lead byte): then its pieces are those lines, `width` bytes each, one after the
+// other with the separator between, and a walk can step from line to line.
+bool isFixedWidthLines(std::string_view text, std::string_view separator, std::size_t& width);
 // The number of pieces splitText gives, counted without building them.
 std::size_t countPieces(std::string_view text, std::string_view separator);
 
