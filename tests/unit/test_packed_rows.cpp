@@ -112,20 +112,4 @@ TEST(PackedRows, BatchesAreTakenOverInOrder) {
     }
 }
 
-TEST(PackedRows, ColumnLines) {
-    PackedRows rows;
-    std::string expected = "head|";
-    for (std::size_t n = 0; n < 3000; ++n) {
-        const NameRow row = makeRow(n, 1499);
-        rows.append(row);
-        expected += row.cells[NameRow::kTraditional] + "\r\n";
-    }
-    std::string out = "head|";
-    rows.appendColumnLines(NameRow::kTraditional, "\r\n", out);
-    EXPECT_EQ(out, expected);
-    std::string none;
-    PackedRows().appendColumnLines(0, "\r\n", none);
-    EXPECT_EQ(none, "");
-}
-
 }  // namespace

@@ -66,22 +66,6 @@ void PackedRows::addLongRow(std::uint32_t block, std::uint32_t start, const Cell
     pushRow(r);
 }
 
-void PackedRows::appendColumnLines(std::size_t column, std::string_view separator, std::string& out) const {
-    if (column >= kColumnCount) return;
-    std::size_t bytes = 0;
-    for (std::size_t r = 0; r < rowCount_; ++r) bytes += cell(r, column).size() + separator.size();
-    std::size_t at = out.size();
-    out.resize(at + bytes);
-    char* p = out.data();
-    for (std::size_t r = 0; r < rowCount_; ++r) {
-        const std::string_view c = cell(r, column);
-        platform::copyBytes(p + at, c.data(), c.size());
-        at += c.size();
-        platform::copyBytes(p + at, separator.data(), separator.size());
-        at += separator.size();
-    }
-}
-
 void PackedRows::append(PackedRows&& batch) {
     if (batch.rowCount_ == 0) return;
     if (rowCount_ == 0 && longRows_.empty()) {

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,8 +55,6 @@ public:
         textBytes_ += bytes;
         pending_ = 0;
     }
-    // Appends the cells of one column to `out`, each followed by `separator`.
-    void appendColumnLines(std::size_t column, std::string_view separator, std::string& out) const;
     // Takes every row of `batch` over, after the rows here; `batch` is left empty.
     void append(PackedRows&& batch);
     // Deletes every row and gives the blocks back.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <iterator>
 #include <cmath>
 #include <unordered_set>
@@ -70,22 +72,28 @@ AffixAttributes computeAffixAttributes(std::string_view text) {
 }
 
 // What the rows need of one two-byte unit, kept for the run.
+// (Zero bytes are a unit not looked up yet, so the table starts as untouched zeroed memory.)
 struct RowWriter::Unit {
     std::uint8_t state;  // 0: not looked up yet, 1: kept here, 2: no double-byte character
     char traditional[2];
+    std::uint8_t fiveElementSize;
     std::int32_t simplifiedStrokes;
     std::int32_t kangxiStrokes;
-    std::string_view fiveElement;  // a view into the tables
+    const char* fiveElement;  // into the tables
 };
+
+void RowWriter::FreeUnits::operator()(Unit* units) const { std::free(units); }
 
 RowWriter::RowWriter(std::string_view prefix, std::string_view suffix, const AffixAttributes& prefixAttributes,
                      const AffixAttributes& suffixAttributes)
     : lookup_(std::make_unique<CharacterLookup>()),
-      units_(std::make_unique<Unit[]>(65536)),
+      units_(static_cast<Unit*>(std::calloc(65536, sizeof(Unit)))),
       prefix_(prefix),
       suffix_(suffix),
       prefixAttributes_(prefixAttributes),
-      suffixAttributes_(suffixAttributes) {}
+      suffixAttributes_(suffixAttributes) {
+    if (!units_) throw std::bad_alloc();
+}
 
 RowWriter::~RowWriter() = default;
 
@@ -137,29 +145,34 @@ std::string_view RowWriter::rowNumber(std::int32_t k) {
     return {numberDigits_, numberSize_};
 }
 
+RowWriter::Unit& RowWriter::unitAt(const char* p) {
+    Unit& u = units_.get()[(static_cast<unsigned char>(p[0]) << 8) | static_cast<unsigned char>(p[1])];
+    if (u.state == 0) {
+        CharacterFacts f;
+        if (lookup_->facts(std::string_view(p, 2), f) && f.fiveElement.size() < 256) {
+            u.state = 1;
+            u.traditional[0] = f.traditional[0];
+            u.traditional[1] = f.traditional[1];
+            u.simplifiedStrokes = f.simplifiedStrokes;
+            u.kangxiStrokes = f.kangxiStrokes;
+            u.fiveElement = f.fiveElement.data();
+            u.fiveElementSize = static_cast<std::uint8_t>(f.fiveElement.size());
+        } else {
+            u.state = 2;
+        }
+    }
+    return u;
+}
+
 void RowWriter::addBody(std::string_view body, std::int32_t& simplified, std::int32_t& kangxi) {
     for (std::size_t i = 0; i + 1 < body.size(); i += 2) {
         const std::string_view unit = body.substr(i, 2);
-        Unit& u = units_[(static_cast<unsigned char>(unit[0]) << 8) | static_cast<unsigned char>(unit[1])];
-        if (u.state == 0) {
-            CharacterFacts f;
-            if (lookup_->facts(unit, f)) {
-                u.state = 1;
-                u.traditional[0] = f.traditional[0];
-                u.traditional[1] = f.traditional[1];
-                u.simplifiedStrokes = f.simplifiedStrokes;
-                u.kangxiStrokes = f.kangxiStrokes;
-                u.fiveElement = f.fiveElement;
-            } else {
-                u.state = 2;
-            }
-        }
+        const Unit& u = unitAt(unit.data());
         if (u.state == 1) {
             simplified += u.simplifiedStrokes;
-            traditional_.push_back(u.traditional[0]);
-            traditional_.push_back(u.traditional[1]);
+            traditional_.append(u.traditional, 2);
             kangxi += u.kangxiStrokes;
-            for (char c : u.fiveElement) elements_.push_back(c);
+            elements_.append(u.fiveElement, u.fiveElementSize);
         } else {
             simplified += countSimplifiedStrokes(unit);
             lookup_->appendTraditional(traditional_, unit);
@@ -170,6 +183,24 @@ void RowWriter::addBody(std::string_view body, std::int32_t& simplified, std::in
 }
 
 std::string_view RowWriter::write(PackedRows& rows, std::int32_t k, std::string_view body) {
+    // The usual row: every unit of the body a double-byte character the lookup knows, written
+    // in place piece by piece.
+    constexpr std::size_t kMostFastUnits = 16;
+    const std::size_t unitCount = body.size() / 2;
+    if (unitCount <= kMostFastUnits) {
+        const Unit* units[kMostFastUnits];
+        std::int32_t bodySimplified = 0, bodyKangxi = 0;
+        std::size_t elementBytes = 0;
+        bool known = true;
+        for (std::size_t j = 0; j < unitCount; ++j) {
+            units[j] = &unitAt(body.data() + 2 * j);
+            known = known && units[j]->state == 1;
+            bodySimplified += units[j]->simplifiedStrokes;
+            bodyKangxi += units[j]->kangxiStrokes;
+            elementBytes += units[j]->fiveElementSize;
+        }
+        if (known) return writeKnown(rows, k, body, units, bodySimplified, bodyKangxi, elementBytes);
+    }
     traditional_.clear();
     elements_.clear();
     std::int32_t bodySimplified = 0, bodyKangxi = 0;
@@ -203,6 +234,46 @@ std::string_view RowWriter::write(PackedRows& rows, std::int32_t k, std::string_
         at += pieces[p].size();
         ends[kCellOfPiece[p]] = static_cast<std::uint32_t>(at);
     }
+    rows.finishRow(ends);
+    return {out + ends[0], ends[1] - ends[0]};
+}
+
+std::string_view RowWriter::writeKnown(PackedRows& rows, std::int32_t k, std::string_view body,
+                                       const Unit* const* units, std::int32_t bodySimplified,
+                                       std::int32_t bodyKangxi, std::size_t elementBytes) {
+    const std::size_t unitCount = body.size() / 2;
+    const std::int32_t kangxi = prefixAttributes_.kangxiStrokes + bodyKangxi + suffixAttributes_.kangxiStrokes;
+    char simplifiedBuffer[12], kangxiBuffer[12], scoreBuffer[12];
+    const std::string_view number = rowNumber(k);
+    const std::string_view simplified = digits(
+        prefixAttributes_.simplifiedStrokes + bodySimplified + suffixAttributes_.simplifiedStrokes, simplifiedBuffer);
+    const std::string_view kangxiText = digits(kangxi, kangxiBuffer);
+    const std::string_view score = digits(rateNumberLuck(kangxi), scoreBuffer);
+    // (An odd last byte of the body is no unit: it has no traditional form and no element.)
+    const std::string_view pt = prefixAttributes_.traditional;
+    const std::string_view st = suffixAttributes_.traditional;
+    const std::size_t bytes = number.size() + prefix_.size() + body.size() + suffix_.size() + simplified.size() +
+                              pt.size() + 2 * unitCount + st.size() + kangxiText.size() + elementBytes +
+                              score.size() + body.size();
+    char* const out = rows.startRow(bytes);
+    char* p = out;
+    PackedRows::CellEnds ends;
+    auto put = [&p](std::string_view piece) {
+        platform::copyBytes(p, piece.data(), piece.size());
+        p += piece.size();
+    };
+    auto end = [&](std::size_t cell) { ends[cell] = static_cast<std::uint32_t>(p - out); };
+    put(number), end(NameRow::kNumber);
+    put(prefix_), put(body), put(suffix_), end(NameRow::kCompanyName);
+    put(simplified), end(NameRow::kSimplifiedStrokes);
+    put(pt);
+    for (std::size_t j = 0; j < unitCount; ++j) *p++ = units[j]->traditional[0], *p++ = units[j]->traditional[1];
+    put(st), end(NameRow::kTraditional);
+    put(kangxiText), end(NameRow::kKangxiStrokes);
+    for (std::size_t j = 0; j < unitCount; ++j) put({units[j]->fiveElement, units[j]->fiveElementSize});
+    end(NameRow::kElements);
+    put(score), end(NameRow::kScore);
+    put(body), end(NameRow::kBody);
     rows.finishRow(ends);
     return {out + ends[0], ends[1] - ends[0]};
 }
@@ -298,6 +369,34 @@ void askAboutAffixes(RunView& view, const RunForm& form, const AffixFindings& fo
     }
 }
 
+// Lines (each piece followed by CR LF) written one after the other into a buffer of its own.
+class LineBuffer {
+public:
+    void add(std::string_view piece) {
+        const std::size_t need = size_ + piece.size() + 2;
+        if (need > capacity_) grow(need);
+        char* p = bytes_.get() + size_;
+        platform::copyBytes(p, piece.data(), piece.size());
+        p[piece.size()] = '\r';
+        p[piece.size() + 1] = '\n';
+        size_ = need;
+    }
+    std::string_view view() const { return {bytes_.get(), size_}; }
+    void clear() { size_ = 0; }
+
+private:
+    void grow(std::size_t need) {
+        const std::size_t capacity = std::max({need, 2 * capacity_, std::size_t(4096)});
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+        if (size_) std::memcpy(bigger.get(), bytes_.get(), size_);
+        bytes_ = std::move(bigger);
+        capacity_ = capacity;
+    }
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // The rows of a run on their way to the list, and the two name lists beside them.
 class RowSink {
 public:
@@ -309,7 +408,8 @@ public:
     void reserveAllBodies(std::size_t bytes) { allBodies_.reserve(bytes); }
 
     void add(std::int32_t k, std::string_view body) {
-        writer_.write(batch_, k, body);
+        companyNames_.add(writer_.write(batch_, k, body));
+        bodies_.add(body);
         unpublished_ = true;
     }
 
@@ -334,9 +434,6 @@ public:
     void flush(Clock::time_point now = Clock::now()) {
         lastFlush_ = now;
         if (!batch_.empty()) {
-            // The lines of the two name lists, from the batch's cells.
-            batch_.appendColumnLines(NameRow::kCompanyName, "\r\n", companyNames_);
-            batch_.appendColumnLines(NameRow::kBody, "\r\n", bodiesPerRow_ ? bodies_ : allBodies_);
             view_.appendRows(std::move(batch_));
             batch_ = PackedRows();
             publish();
@@ -350,12 +447,11 @@ public:
         if (!unpublished_) return;
         unpublished_ = false;
         auto& g = frame::globals();
-        g.generatedCompanyNames.append(companyNames_);
+        g.generatedCompanyNames.append(companyNames_.view());
         companyNames_.clear();
-        if (bodiesPerRow_) {
-            g.generatedNameBodies.append(bodies_);
-            bodies_.clear();
-        }
+        if (bodiesPerRow_) g.generatedNameBodies.append(bodies_.view());
+        else allBodies_.append(bodies_.view());
+        bodies_.clear();
     }
 
 private:
@@ -364,9 +460,9 @@ private:
     bool bodiesPerRow_;
     RowWriter& writer_;
     PackedRows batch_;
-    Text companyNames_;  // lines of the rows not published yet
-    Text bodies_;
-    Text allBodies_;
+    LineBuffer companyNames_;  // lines of the rows not published yet
+    LineBuffer bodies_;
+    Text allBodies_;  // every line of bodies_ so far, when they are published at the end
     Clock::time_point lastFlush_ = Clock::now();
     Clock::time_point lastReading_ = lastFlush_;
     std::uint32_t stride_ = 1;

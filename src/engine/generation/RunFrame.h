@@ -73,12 +73,18 @@ public:
 
 private:
     struct Unit;
+    struct FreeUnits {
+        void operator()(Unit* units) const;
+    };
+    Unit& unitAt(const char* p);
     void addBody(std::string_view body, std::int32_t& simplified, std::int32_t& kangxi);
+    std::string_view writeKnown(PackedRows& rows, std::int32_t k, std::string_view body, const Unit* const* units,
+                                std::int32_t bodySimplified, std::int32_t bodyKangxi, std::size_t elementBytes);
     std::string_view digits(std::int32_t value, char (&buffer)[12]) const;
     std::string_view rowNumber(std::int32_t k);
 
     std::unique_ptr<CharacterLookup> lookup_;
-    std::unique_ptr<Unit[]> units_;  // by the two bytes of a unit
+    std::unique_ptr<Unit, FreeUnits> units_;  // by the two bytes of a unit
     Text prefix_, suffix_;
     AffixAttributes prefixAttributes_, suffixAttributes_;
     Text traditional_, elements_;  // the body's parts, kept for their buffers
