@@ -411,6 +411,9 @@ public:
         companyNames_.add(writer_.write(batch_, k, body));
         bodies_.add(body);
         unpublished_ = true;
+        // A fast run hands its rows over in batches of a bounded size, so that the list takes
+        // them while the run goes on and the lines waiting beside them stay few.
+        if (batch_.size() >= kMostBatchRows) flush();
     }
 
     // Hands the batch and the latest progress over when they have waited long enough. The
@@ -456,6 +459,7 @@ public:
 
 private:
     static constexpr std::uint32_t kMostStride = 256;
+    static constexpr std::size_t kMostBatchRows = 32768;
     RunView& view_;
     bool bodiesPerRow_;
     RowWriter& writer_;
