@@ -15,21 +15,31 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void PictureButton::setPicture(const QByteArray& bytes) {
+    // Decoded when first drawn or measured: a button's picture costs nothing before that.
     pictureBytes_ = bytes;
     pixmap_ = QPixmap();
-    pixmap_.loadFromData(bytes);
+    decoded_ = false;
     update();
 }
 
-QSize PictureButton::sizeHint() const { return pixmap_.isNull() ? QSize(16, 16) : pixmap_.size(); }
+const QPixmap& PictureButton::pixmap() const {
+    if (!decoded_) {
+        decoded_ = true;
+        pixmap_.loadFromData(pictureBytes_);
+    }
+    return pixmap_;
+}
+
+QSize PictureButton::sizeHint() const { return pixmap().isNull() ? QSize(16, 16) : pixmap().size(); }
 
 void PictureButton::paintEvent(QPaintEvent*) {
-    if (pixmap_.isNull()) return;
+    const QPixmap& picture = pixmap();
+    if (picture.isNull()) return;
     QPainter p(this);
     // The picture keeps its own size, centred; a button smaller than its picture cuts it.
-    const QPoint at((width() - pixmap_.width()) / 2, (height() - pixmap_.height()) / 2);
+    const QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
     if (!isEnabled()) p.setOpacity(0.5);
-    p.drawPixmap(at, pixmap_);
+    p.drawPixmap(at, picture);
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}

@@ -28,8 +28,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    const QPixmap& pixmap() const;  // decoded when first needed
+
     QByteArray pictureBytes_;
-    QPixmap pixmap_;
+    mutable QPixmap pixmap_;
+    mutable bool decoded_ = false;
 };
 
 // A picture box: shows its picture centred, the same whether enabled or not (a disabled box
