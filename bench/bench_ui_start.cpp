@@ -57,7 +57,10 @@ pid_t startServer(std::string& display) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-    std::vector<std::string> a = {"/usr/bin/Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"};
+    // -noreset: the server would otherwise reset whenever its last client leaves (between two
+    // runs), and a program connecting meanwhile would fail to start.
+    std::vector<std::string> a = {"/usr/bin/Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp",
+                                  "-screen", "0", "1280x1024x24"};
     std::vector<char*> argv;
     for (auto& x : a) argv.push_back(x.data());
     argv.push_back(nullptr);
