@@ -2,7 +2,9 @@
 // build; the target is well under 5 ms), page 1 of 100,000 names (only the count of the
 // others is taken), the favourites export of 1,000 names, and the favourites page of a list
 // of 100,000 and 1,000,000 names read from its file (the worker's whole build; the counter
-// "peak_rss_mb" is the process's peak resident memory, "file_mb" the list's size).
+// "peak_rss_mb" is the process's peak resident memory, "file_mb" the list's size), and the
+// add of a name that is not yet in a list of 1,000,000 and 13,000,000 names (the search of
+// the whole file and its atomic replacement, as the favourites worker does it).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 
 #include "platform/Files.h"
 #include "platform/text/Text.h"
+#include "tools/favourites/Favourites.h"
 #include "tools/favourites/FavouritesExport.h"
 #include "tools/namepages/NamePages.h"
 
@@ -83,6 +86,15 @@ void BM_FavouritesPageOfAFile(benchmark::State& state) {
     state.counters["file_mb"] = static_cast<double>(list.size()) / (1024.0 * 1024.0);
 }
 
+void BM_FavouriteAddToAFile(benchmark::State& state) {
+    const platform::Text path = scratchFolder() + "favourites-add.txt";
+    const platform::Text list = bodies(static_cast<int>(state.range(0)));
+    platform::writeFileBytes(path, list);
+    int added = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(tools::addFavourite(path, "new" + std::to_string(added++)));
+    state.counters["file_mb"] = static_cast<double>(list.size()) / (1024.0 * 1024.0);
+}
+
 }  // namespace
 
 BENCHMARK(BM_NamePageBuiltAndWritten)->Arg(50)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -90,4 +102,5 @@ BENCHMARK(BM_NamePageBuiltOnly)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NamePageOneOfMany)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FavouritesExport)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FavouritesPageOfAFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FavouriteAddToAFile)->Arg(1000000)->Arg(13000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -204,6 +204,7 @@ TEST(TextSplit, ALineEndAlwaysEndsALine) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(splitLines(c.text), c.lines) << c.what;
+        for (const Text& line : c.lines) EXPECT_TRUE(hasLine(c.text, line)) << c.what << ": " << line;
         std::size_t seen = 0;
         EXPECT_EQ(forEachLine(c.text, [&](std::string_view) { return ++seen < 1; }), c.lines.empty() ? 0u : 1u)
             << c.what << ": the walk stops when asked";
@@ -211,6 +212,43 @@ TEST(TextSplit, ALineEndAlwaysEndsALine) {
     // Elsewhere the character steps stay: a lead byte takes a CR behind it as its trail.
     EXPECT_EQ(splitText("XY\x81\r\nBB", "\r\n"), (std::vector<Text>{"XY\x81\r\nBB"}));
     EXPECT_EQ(findText("\x81\r\n", "\r\n"), -1);
+}
+
+// A line found in the bytes: the answer of a walk over the lines, for lines at the start, in
+// the middle and at the end, and for texts that hold the bytes without a whole line of them.
+TEST(TextSplit, HasLineFindsWholeLinesOnly) {
+    const struct {
+        Text text;
+        Text line;
+        bool found;
+    } cases[] = {
+        {"", "", false},
+        {"", "a", false},
+        {"a", "a", true},
+        {"a\r\n", "a", true},
+        {"a\r\n", "", false},
+        {"\r\n", "", true},
+        {"a\r\n\r\nb", "", true},
+        {"a\r\nb\r\n", "", false},
+        {gbk("昌华宏\r\n"), gbk("华宏"), false},
+        {gbk("华宏宇\r\n"), gbk("华宏"), false},
+        {gbk("甲\r\n昌华宏\r\n华宏"), gbk("华宏"), true},
+        {gbk("甲\r\n华宏\r\n乙\r\n"), gbk("华宏"), true},
+        {gbk("甲\r\n华宏乙\r\n华宏"), gbk("华宏"), true},
+        {"ABC\r\n", "abc", false},
+        {"a\r\nb\r\n", "a\r\nb", false},
+        {"a\r\r\n", "a\r", true},
+        {"a\r\nb", "a\r", false},
+        {"x\r\n\nb\r\n", "\nb", true},
+        {"AA\r\nXY\x81\r\nBB", "XY\x81", true},
+        {"AA\r\nXY\x81\r\nBB", "BB", true},
+        {"AA\r\nXY\x81\r\nBB", "XY\x81\r\nBB", false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Text> lines = splitLines(c.text);
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), c.line) != lines.end(), c.found) << c.text << " / " << c.line;
+        EXPECT_EQ(hasLine(c.text, c.line), c.found) << c.text << " / " << c.line;
+    }
 }
 
 TEST(TextHtml, MarkupBytesBecomeReferencesAndCharactersStayWhole) {

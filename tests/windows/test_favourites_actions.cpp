@@ -8,6 +8,8 @@
 #include "support/MainWindowCase.h"
 #include "support/QtTestMain.h"
 #include "tools/favourites/Favourites.h"
+#include "support/EventWait.h"
+#include "tools/windows/FavouriteAdds.h"
 #include "tools/windows/FavouritesActions.h"
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
@@ -19,6 +21,12 @@ using ui::qs;
 
 class FavouritesActionsTest : public QObject, test::MainWindowCase {
     Q_OBJECT
+
+    // The item, and the wait until its add has been made and answered.
+    bool add() {
+        tools::addSelectedNameToFavourites(*window);
+        return test::waitFor([&] { return tools::FavouriteAdds::of(window.get()).waiting() == 0; }, 10000);
+    }
 
     Text workDirectory() const {
         return platform::appendBackslash(platform::getHomeDirectory()) + "Vartel/" + frame::globals().productName + "/";
@@ -33,7 +41,7 @@ private slots:
         fillInForm();
         frame::globals().evaluationNameBody = gbk("华宏");
         window->setStatusText(qs("before"));
-        tools::addSelectedNameToFavourites(*window);
+        QVERIFY(add());
         const Text path = workDirectory() + gbk("软件有限公司_苏州__Name.txt");
         QCOMPARE(platform::readFileBytes(path).value_or("<missing>"), gbk("华宏") + "\r\n");
         QCOMPARE(window->statusText(), qs("华宏-加入自选列表成功"));
@@ -41,7 +49,7 @@ private slots:
 
         // Already present: neither the file nor the status bar changes.
         window->setStatusText(qs("again"));
-        tools::addSelectedNameToFavourites(*window);
+        QVERIFY(add());
         QCOMPARE(platform::readFileBytes(path).value_or("<missing>"), gbk("华宏") + "\r\n");
         QCOMPARE(window->statusText(), qs("again"));
     }
@@ -52,7 +60,7 @@ private slots:
         window->prefixBox()->setText(qs("上海"));
         window->suffixBox()->setText(qs("科技/有限公司"));
         frame::globals().evaluationNameBody = gbk("岚禾");
-        tools::addSelectedNameToFavourites(*window);
+        QVERIFY(add());
         QCOMPARE(tools::readFavouriteLines(workDirectory() + gbk("科技／有限公司_上海__Name.txt")),
                  std::vector<Text>{gbk("岚禾")});
         QVERIFY(!platform::fileExists(workDirectory() + gbk("软件有限公司_苏州__Name.txt")));
@@ -63,7 +71,7 @@ private slots:
         window->prefixBox()->clear();
         window->suffixBox()->clear();
         frame::globals().evaluationNameBody = gbk("美达");
-        tools::addSelectedNameToFavourites(*window);
+        QVERIFY(add());
         QCOMPARE(tools::readFavouriteLines(workDirectory() + "___Name.txt"), std::vector<Text>{gbk("美达")});
     }
 };

@@ -17,7 +17,13 @@
 #include <QTest>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "frame/Globals.h"
 #include "frame/Threads.h"
@@ -61,6 +67,24 @@ Text numberedNames(int n) {
 }
 Text numberedName(int i) { return platform::splitText(numberedNames(i), "\r\n").back(); }
 
+// Name i of a long list: two GB2312 hanzi (rows B0..F7, cells A1..FE), distinct for every i
+// below 6768 * 6768.
+Text hanziName(std::size_t i) {
+    Text out;
+    for (std::size_t code : {i % (72 * 94), i / (72 * 94)}) {
+        out += static_cast<char>(0xB0 + code / 94);
+        out += static_cast<char>(0xA1 + code % 94);
+    }
+    return out;
+}
+// The favourites file of names 0 .. n-1.
+Text hanziNames(std::size_t n) {
+    Text list;
+    list.reserve(n * 6);
+    for (std::size_t i = 0; i < n; ++i) list += hanziName(i) + "\r\n";
+    return list;
+}
+
 // True once the view shows `file` of the work directory completely.
 bool showsFile(BrowserView* view, const char* file) {
     return tavimere::test::waitFor(
@@ -70,6 +94,33 @@ bool showsFile(BrowserView* view, const char* file) {
         },
         20000);
 }
+
+// A timer of the window thread firing every 10 ms from its making: the longest time between
+// two of its ticks (up to longestGap's call, which stops it) is the longest time the window
+// thread stood still.
+class WindowThreadBeat {
+public:
+    WindowThreadBeat() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.elapsed();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+        clock_.start();
+        timer_.start(10);
+    }
+    qint64 longestGap() {
+        timer_.stop();
+        qInfo("longest gap of the window thread's timer: %lld ms", static_cast<long long>(longest_));
+        return longest_;
+    }
+
+private:
+    QElapsedTimer clock_;
+    QTimer timer_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
 
 }  // namespace
 
@@ -242,7 +293,9 @@ private slots:
     void addLinkAddsTheNameAndShowsTheNotice() {
         NameAttributesWindow* w = openWithNames(3);
         clickNameLink(w->namePageView(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(favouritesFile()), numberedName(2) + "\r\n", 10000);
+        // The add runs on a worker: the notice shows once the file holds the name.
+        QVERIFY(tavimere::test::waitFor([&] { return w->noticeLabel()->isVisible(); }, 10000));
+        QCOMPARE(fileBytes(favouritesFile()), numberedName(2) + "\r\n");
         QVERIFY(w->noticeFrame()->isVisible());
         QVERIFY(w->noticeLabel()->isVisible());
         QCOMPARE(w->noticeLabel()->text(), ui::toQString(gbk("提示：") + numberedName(2) + gbk(" 成功加入到自选列表")));
@@ -259,6 +312,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w->noticeLabel()->isVisible(), 10000);
         QCOMPARE(w->noticeLabel()->text(), ui::toQString(gbk("提示：") + numberedName(2) + gbk(" 已存在于自选列表中！")));
         QCOMPARE(fileBytes(favouritesFile()), numberedName(2) + "\r\n");
+    }
+
+    // Adds to a list of a million names run on a worker, in the order asked: the window's
+    // timer keeps firing, the first notice says added, the second (the same name) present.
+    // The first add also finds the folder locked for a while, as another program process
+    // writing the list would hold it.
+    void addsToAMillionFavouritesKeepTheWindowAnswering() {
+        NameAttributesWindow* w = openWithNames(3);
+        constexpr std::size_t kNames = 1000000;
+        QVERIFY(platform::writeFileBytes(favouritesFile(), hanziNames(kNames)));
+        const int folder = ::open(workDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        QCOMPARE(::flock(folder, LOCK_EX), 0);
+        // Released by a thread of its own: a window thread held up by the add would never
+        // run a timer that releases it (joined when the case ends).
+        std::jthread release([folder] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            ::flock(folder, LOCK_UN);
+            ::close(folder);
+        });
+        WindowThreadBeat beat;
+        clickNameLink(w->namePageView(), 1);
+        const QString added = ui::toQString(gbk("提示：") + numberedName(2) + gbk(" 成功加入到自选列表"));
+        QVERIFY(tavimere::test::waitFor([&] { return w->noticeLabel()->text() == added; }, 60000));
+        clickNameLink(w->namePageView(), 1);
+        const QString present = ui::toQString(gbk("提示：") + numberedName(2) + gbk(" 已存在于自选列表中！"));
+        QVERIFY(tavimere::test::waitFor([&] { return w->noticeLabel()->text() == present; }, 60000));
+        const qint64 longestGap = beat.longestGap();
+        QVERIFY2(longestGap < 1000, qPrintable(QString("the window thread stood still for %1 ms").arg(longestGap)));
+        const auto lines = tools::readFavouriteLines(favouritesFile());
+        QCOMPARE(lines.size(), kNames + 1);
+        QCOMPARE(std::count(lines.begin(), lines.end(), numberedName(2)), std::ptrdiff_t(1));
+        QCOMPARE(lines.back(), numberedName(2));
+        QCOMPARE(lines.front(), hanziName(0));
     }
 
     void addLinkOfANamePartOfALineAdds() {
@@ -533,31 +620,9 @@ private slots:
         fillInForm();
         tools::useWorkDirectory(workDirectory());
         constexpr std::size_t kNames = 1000000;
-        // Name i: two GB2312 hanzi (rows B0..F7, cells A1..FE), distinct for every i.
-        auto name = [](std::size_t i) {
-            Text out;
-            for (std::size_t code : {i % (72 * 94), i / (72 * 94)}) {
-                out += static_cast<char>(0xB0 + code / 94);
-                out += static_cast<char>(0xA1 + code % 94);
-            }
-            return out;
-        };
-        {
-            Text list;
-            list.reserve(kNames * 6);
-            for (std::size_t i = 0; i < kNames; ++i) list += name(i) + "\r\n";
-            QVERIFY(platform::writeFileBytes(favouritesFile(), list));
-        }
-        QElapsedTimer clock;
-        qint64 last = 0, longestGap = 0;
-        QTimer beat;
-        connect(&beat, &QTimer::timeout, this, [&] {
-            const qint64 now = clock.elapsed();
-            longestGap = std::max(longestGap, now - last);
-            last = now;
-        });
-        clock.start();
-        beat.start(10);
+        const auto name = hanziName;
+        QVERIFY(platform::writeFileBytes(favouritesFile(), hanziNames(kNames)));
+        WindowThreadBeat beat;
         FavouritesWindow* f = tools::openFavouritesWindow(*window);
         tools::FavouritesPanel* panel = f->favouritesPanel();
         QVERIFY(panel->buildRunning());
@@ -579,8 +644,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f->windowTitle(), qs("自选列表 (个数 999999)"), 60000);
         QTest::mouseClick(f->button("按钮2"), Qt::LeftButton);
         QVERIFY(tavimere::test::waitFor([&] { return desktopCalls_.size() == 1; }, 120000));
-        beat.stop();
-        qInfo("longest gap of the window thread's timer: %lld ms", static_cast<long long>(longestGap));
+        const qint64 longestGap = beat.longestGap();
         QVERIFY2(longestGap < 1000, qPrintable(QString("the window thread stood still for %1 ms").arg(longestGap)));
         const auto lines = tools::readFavouriteLines(favouritesFile());
         QCOMPARE(lines.size(), kNames - 1);

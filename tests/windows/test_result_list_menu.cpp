@@ -21,6 +21,7 @@
 #include "engine/windows/FilterWindow.h"
 #include "frame/Globals.h"
 #include "platform/Files.h"
+#include "support/EventWait.h"
 #include "support/MainWindowCase.h"
 #include "tools/ResultListActions.h"
 #include "tools/windows/DuplicateQueryWindow.h"
@@ -278,7 +279,7 @@ private slots:
         MainWindow* w = openWithSampleRows();
         popUp(w, 0);
         choose(w, 12);
-        QCOMPARE(w->statusText(), qs("岚禾-加入自选列表成功"));
+        QVERIFY(tavimere::test::waitFor([&] { return w->statusText() == qs("岚禾-加入自选列表成功"); }, 10000));
     }
 
     void exportWritesTheListAndOpensItInTheEditor() {

@@ -247,6 +247,27 @@ std::size_t forEachLine(std::string_view text, const std::function<bool(std::str
     return visited;
 }
 
+bool hasLine(std::string_view text, std::string_view line) {
+    // A line never holds a CR LF.
+    if (line.find("\r\n") != std::string_view::npos) return false;
+    // An empty text has no line, and nothing follows a final CR LF.
+    auto endsLine = [&](std::size_t end) {
+        return end == text.size() ? end > 0 && !line.empty() : text.compare(end, 2, "\r\n") == 0;
+    };
+    if (text.size() >= line.size() && text.compare(0, line.size(), line) == 0 && endsLine(line.size())) return true;
+    // A later line: CR LF + the line, then a line end or the end of the text.
+    const std::string needle = "\r\n" + std::string(line);
+    const char* const begin = text.data();
+    for (std::size_t from = 0; from + needle.size() <= text.size();) {
+        const void* found = ::memmem(begin + from, text.size() - from, needle.data(), needle.size());
+        if (!found) return false;
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
+        if (endsLine(at + needle.size())) return true;
+        from = at + 1;
+    }
+    return false;
+}
+
 std::vector<Text> splitLines(std::string_view text) {
     std::vector<Text> lines;
     forEachLine(text, [&lines](std::string_view line) {

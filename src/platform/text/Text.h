@@ -124,6 +124,10 @@ std::size_t countPieces(std::string_view text, std::string_view separator);
 // ever taken for the second half of a character. Every other character is stepped whole
 // (which, CR and LF never being trail bytes then, makes every CR LF of the text a line end).
 std::size_t forEachLine(std::string_view text, const std::function<bool(std::string_view line)>& visit);
+// True when forEachLine visits a line equal to `line` byte for byte. Every CR LF of a text
+// being a line end, this is a search of the bytes for the line with a line end (or the text's
+// start or end) on either side, without walking the lines.
+bool hasLine(std::string_view text, std::string_view line);
 // The lines of forEachLine as a list.
 std::vector<Text> splitLines(std::string_view text);
 

@@ -62,10 +62,7 @@ FavouriteAddition addFavourite(const Text& path, std::string_view name) {
             // lost); the name counts as not present.
             if (found.exists && !found.readable) return std::nullopt;
             Text& text = found.bytes;
-            platform::forEachLine(text, [&](std::string_view line) {
-                present = line == name;
-                return !present;
-            });
+            present = platform::hasLine(text, name);
             if (present) return std::nullopt;
             if (!text.empty() && !endsWithLineEnd(text)) text += "\r\n";
             text.append(name);

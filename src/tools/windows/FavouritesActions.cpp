@@ -5,6 +5,7 @@
 #include "frame/Globals.h"
 #include "frame/windows/MainWindow.h"
 #include "tools/favourites/Favourites.h"
+#include "tools/windows/FavouriteAdds.h"
 #include "tools/windows/FavouritesWindow.h"
 #include "tools/windows/NameAttributesWindow.h"
 #include "ui/Gbk.h"
@@ -16,7 +17,10 @@ void addSelectedNameToFavourites(frame::MainWindow& window) {
     const Text path = favouritesFilePath(workDirectory, ui::fromQString(window.suffixBox()->text()),
                                          ui::fromQString(window.prefixBox()->text()));
     const Text body = frame::globals().evaluationNameBody;
-    if (addFavourite(path, body).added) window.setStatusText(ui::toQString(body + platform::gbk("-加入自选列表成功")));
+    // On the window's favourites worker; the status bar says so when the add is made.
+    FavouriteAdds::of(&window).add(path, body, [&window, body](const FavouriteAddition& result) {
+        if (result.added) window.setStatusText(ui::toQString(body + platform::gbk("-加入自选列表成功")));
+    });
 }
 
 void openNameAttributesFromMainWindow(frame::MainWindow& window) { openNameAttributesWindow(window); }

@@ -9,7 +9,8 @@ class MainWindow;
 namespace tavimere::tools {
 
 // Adds evaluationNameBody (the body of the row last right-clicked) to the favourites file of
-// the suffix and region the form shows now. When it was added, part 1 of the status bar says
+// the suffix and region the form shows now, on the main window's favourites worker
+// (FavouriteAdds). When it was added, part 1 of the status bar then says
 // body + "-加入自选列表成功"; a name already in the list changes nothing.
 void addSelectedNameToFavourites(frame::MainWindow& window);
 

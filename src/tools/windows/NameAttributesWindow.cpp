@@ -24,6 +24,7 @@
 #include "ui/DesignSize.h"
 #include "ui/FormControls.h"
 #include "ui/Gbk.h"
+#include "tools/windows/FavouriteAdds.h"
 #include "tools/windows/FavouritesPanel.h"
 #include "ui/WindowPlacement.h"
 
@@ -278,12 +279,17 @@ void NameAttributesWindow::switchNameAttributesTab() {
 }
 
 bool NameAttributesWindow::handleNamePageLink(const QByteArray& encodedUrl) {
+    // The add runs on the window's favourites worker; the notice shows when it is made, and
+    // a favourites tab shown meanwhile is built again so that it holds the name.
     return handlePageLink(encodedUrl, [this](const Text& name) {
-        const bool added = addFavourite(frame::globals().favouritesFilePath, name).added;
-        noticeFrame()->show();
-        noticeLabel()->setText(ui::toQString(favouriteAddedNotice(name, added)));
-        noticeLabel()->show();
-        noticeTimer_->start(1000);
+        FavouriteAdds::of(this).add(frame::globals().favouritesFilePath, name,
+                                    [this, name](const FavouriteAddition& result) {
+                                        noticeFrame()->show();
+                                        noticeLabel()->setText(ui::toQString(favouriteAddedNotice(name, result.added)));
+                                        noticeLabel()->show();
+                                        noticeTimer_->start(1000);
+                                        if (tabs_->currentIndex() == 1) panel_->build();
+                                    });
     });
 }
 
