@@ -173,7 +173,10 @@ public:
             if (c.mustHaveChecked) listMask(c.mustHave, mustHaveMask_);
             if (c.mustNotChecked) listMask(c.mustNot, mustNotMask_);
         }
-        if (c.page == kReadingPage) wholeNeedle_ = "|" + c.wholeReading + "|";
+        if (c.page == kReadingPage) {
+            wholeNeedle_ = "|" + c.wholeReading + "|";
+            wholePlain_ = c.wholeReading.find('|') == Text::npos;
+        }
         if (wanted_ != 0) entries_.assign(65536, Entry{});
     }
 
@@ -193,6 +196,11 @@ private:
         std::uint8_t element = kIrregularElement;
         std::int32_t strokes = 0;
         std::uint32_t reading = 0;  // index into readings_
+        // The reading is ASCII without "|", so that a match of the whole-reading needle in the
+        // joined readings can only be one whole reading; bits 0 to 3: it is the reading asked
+        // at that position, bit 4: it is the whole reading asked.
+        bool plainReading = false;
+        std::uint8_t readingMatches = 0;
     };
 
     // The entry of the two-byte unit at p.
@@ -208,7 +216,14 @@ private:
         e.element = elementBit(a.fiveElement);
         e.strokes = c_.simplifiedStrokes ? a.simplifiedStrokes : a.kangxiStrokes;
         e.reading = static_cast<std::uint32_t>(readings_.size());
-        if (wanted_ & kWantPinyin) readings_.push_back(std::move(a.pinyin));
+        if (wanted_ & kWantPinyin) {
+            e.plainReading = std::all_of(a.pinyin.begin(), a.pinyin.end(),
+                                         [](char ch) { return !platform::isLeadByte(ch) && ch != '|'; });
+            for (std::size_t j = 0; j < 4; ++j)
+                if (a.pinyin == c_.readings[j]) e.readingMatches |= static_cast<std::uint8_t>(1u << j);
+            if (containsText("|" + a.pinyin + "|", wholeNeedle_, Case::IgnoreAscii)) e.readingMatches |= 1u << 4;
+            readings_.push_back(std::move(a.pinyin));
+        }
     }
 
     bool elements(std::string_view body) {
@@ -241,6 +256,27 @@ private:
     }
 
     bool readings(std::string_view body) {
+        if (wholePlain_) {
+            bool rejected = false;
+            std::uint8_t any = 0;
+            const std::size_t n = body.size() / 2;
+            bool plain = true;
+            for (std::size_t j = 0; j < n && plain; ++j) {
+                const Entry& e = entry(body.data() + 2 * j);
+                plain = e.plainReading;
+                if (j < 4 && c_.readingChecked[j] && !((e.readingMatches >> j) & 1u)) rejected = true;
+                any |= e.readingMatches;
+            }
+            if (plain) {
+                if (c_.wholeReadingChecked && !(any & (1u << 4))) rejected = true;
+                return !rejected;
+            }
+        }
+        return joinedReadings(body);
+    }
+
+    // The readings joined as "|r1|r2|...|" and searched, as nameBodyPasses does.
+    bool joinedReadings(std::string_view body) {
         bool rejected = false;
         joined_.assign("|");
         const std::size_t n = body.size() / 2;
@@ -264,6 +300,7 @@ private:
     std::array<std::uint8_t, 4> setMask_{};
     std::uint8_t mustHaveMask_ = 0, mustNotMask_ = 0;
     Text wholeNeedle_;
+    bool wholePlain_ = false;  // the whole reading asked holds no "|"
     Text joined_;
 };
 
