@@ -123,8 +123,10 @@ void CombinationSource::restart() {
 std::string_view CombinationSource::body(std::int32_t step, RunContext&, Text& buffer) {
     if (current_ == 0 || step <= current_) restart();
     while (current_ != 0 && current_ < step) advance();
-    buffer.clear();
-    if (current_ != step) return buffer;
+    if (current_ != step) {
+        buffer.clear();
+        return buffer;
+    }
     std::size_t bytes = 0;
     for (int p = 0; p < length_; ++p) bytes += characters_[at_[static_cast<std::size_t>(p)]].size();
     buffer.resize(bytes);

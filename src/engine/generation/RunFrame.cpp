@@ -459,7 +459,7 @@ public:
 
 private:
     static constexpr std::uint32_t kMostStride = 256;
-    static constexpr std::size_t kMostBatchRows = 32768;
+    static constexpr std::size_t kMostBatchRows = 16384;
     RunView& view_;
     bool bodiesPerRow_;
     RowWriter& writer_;

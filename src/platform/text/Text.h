@@ -69,7 +69,10 @@ inline void copyBytes(char* out, const char* in, std::size_t n) {
     } else if (n >= 4 && n < 8) {
         std::memcpy(out, in, 4);
         std::memcpy(out + n - 4, in + n - 4, 4);
-    } else if (n > 16) {
+    } else if (n > 16 && n <= 32) {
+        std::memcpy(out, in, 16);
+        std::memcpy(out + n - 16, in + n - 16, 16);
+    } else if (n > 32) {
         std::memcpy(out, in, n);
     } else {
         for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
