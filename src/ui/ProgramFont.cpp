@@ -12,10 +12,13 @@ namespace {
 // looked for again by every text a window lays out.
 const QStringList& installedStandIns() {
     static const QStringList standIns = [] {
+        // The installed families themselves: asking for each name would also resolve it as an
+        // alias of the font configuration, a search of its own for every missing name.
+        const QStringList families = QFontDatabase::families();
         QStringList installed;
         for (const QString& f : {QStringLiteral("宋体"), QStringLiteral("SimSun"), latinCompleteFace(),
                                  QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")})
-            if (QFontDatabase::hasFamily(f)) installed << f;
+            if (families.contains(f)) installed << f;
         return installed;
     }();
     return standIns;
