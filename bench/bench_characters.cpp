@@ -1,7 +1,10 @@
 // getCharacterAttributes with every attribute: the indexed lookups against the plain scans of
-// the same tables, side by side, with the ratio of their medians and the memory of the tables.
+// the same tables, side by side, with the ratio of their medians and the memory of the tables;
+// then the same for two-byte units that are not one character (ASCII pairs of hand-edited
+// lists), whose answers the scans give the first time and kept answers after.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -70,6 +73,47 @@ void BM_LookupFacts(benchmark::State& state) {
     state.counters["chars"] = static_cast<double>(chars.size());
 }
 
+// Every pair of printable ASCII bytes ("ab", "1|", ...).
+const std::vector<platform::Text>& asciiPairs() {
+    static const std::vector<platform::Text> all = [] {
+        std::vector<platform::Text> out;
+        for (char b1 = ' '; b1 <= '~'; ++b1)
+            for (char b2 = ' '; b2 <= '~'; ++b2) out.push_back({b1, b2});
+        return out;
+    }();
+    return all;
+}
+
+// Every attribute of ASCII pairs through the public function, after a first pass over them.
+void BM_UnitAttributes(benchmark::State& state) {
+    const auto& units = asciiPairs();
+    CharacterAttributes out;
+    for (const auto& u : units) getCharacterAttributes(u, kWantAll, out);
+    for (auto _ : state) {
+        for (const auto& u : units) {
+            getCharacterAttributes(u, kWantAll, out);
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    state.counters["chars"] = static_cast<double>(units.size());
+}
+
+// The Kangxi count and the element of ASCII pairs through one lookup (a name page's rows).
+void BM_UnitLookup(benchmark::State& state) {
+    const auto& units = asciiPairs();
+    const CharacterLookup lookup;
+    for (const auto& u : units) lookup.kangxiStrokes(u), lookup.fiveElement(u);
+    for (auto _ : state) {
+        for (const auto& u : units) {
+            benchmark::DoNotOptimize(lookup.kangxiStrokes(u));
+            benchmark::DoNotOptimize(lookup.fiveElement(u));
+        }
+    }
+    state.counters["chars"] = static_cast<double>(units.size());
+}
+
+BENCHMARK(BM_UnitAttributes)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnitLookup)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LookupFacts)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IndexedAttributes)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiteralScanAttributes)->Repetitions(5)->Unit(benchmark::kMicrosecond);
@@ -111,6 +155,23 @@ int main(int argc, char** argv) {
     double mib = static_cast<double>(tableBytes + indexBytes) / (1024.0 * 1024.0);
     std::printf("\ntables %zu bytes + index %zu bytes = %.2f MiB (budget 5 MB): %s\n", tableBytes,
                 indexBytes, mib, tableBytes + indexBytes < 5u * 1000 * 1000 ? "ok" : "OVER");
+
+    auto unit = reporter.medianNs.find("BM_UnitAttributes");
+    if (unit != reporter.medianNs.end()) {
+        // The first pass over the units on fresh tables' answers: what the scans cost once.
+        const characters::CharacterKnowledge fresh(t, characters::embeddedIndex());
+        CharacterAttributes out;
+        auto start = std::chrono::steady_clock::now();
+        for (const auto& u : asciiPairs()) {
+            out.kangxiStrokes = fresh.countKangxiStrokes(u, nullptr, {});
+            out.fiveElement = fresh.findFiveElement(u);
+            benchmark::DoNotOptimize(out);
+        }
+        double firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("two-byte units (%zu ASCII pairs): first pass %.1f ms (the scans, once per unit); after it "
+                    "getCharacterAttributes(all) median %.1f ns/unit, 1,000,000 lookups %.1f ms\n",
+                    asciiPairs().size(), firstMs, unit->second, unit->second /* 10^6 lookups at n ns each take n ms */);
+    }
 
     auto fast = reporter.medianNs.find("BM_IndexedAttributes");
     auto slow = reporter.medianNs.find("BM_LiteralScanAttributes");

@@ -227,6 +227,69 @@ TEST(CharacterRules, IndexEqualsScanOnFixtureForEveryKey) {
     EXPECT_EQ(k.countKangxiStrokes(gbk("："), std::string_view()), 1);
 }
 
+// Two-byte units of hand-edited lists that are not one character (ASCII pairs, the table
+// texts' own separators and digits, control bytes, NUL), and lead bytes before bytes that are
+// no trail byte (ASCII, 7F, FF) and the bytes 80 and FF in pairs.
+std::vector<Text> twoByteUnitSample() {
+    const unsigned char bytes[] = {0x00, 0x01, '\t', '\n', '\r', ' ', '-', '/', '0', '1', '4', '6', '9',
+                                   '{', '}', '|', 'a', 'b', 'Z', '@', '~', 0x7F, 0x80, 0x81, 0xA1,
+                                   0xA3, 0xB0, 0xBD, 0xFE, 0xFF};
+    std::vector<Text> out;
+    for (unsigned char b1 : bytes)
+        for (unsigned char b2 : bytes) out.push_back(Text{static_cast<char>(b1), static_cast<char>(b2)});
+    // Every pair of printable ASCII digits and table separators with a letter.
+    for (char c = '0'; c <= '9'; ++c)
+        for (char d : {'|', ' ', 'x', '-'}) {
+            out.push_back(Text{c, d});
+            out.push_back(Text{d, c});
+        }
+    out.push_back("cd");
+    out.push_back("zz");
+    return out;
+}
+
+// Corrections with items keyed by units, a unit item cut off, and "cd-" standing behind a
+// lead byte (the unit's first byte is a trail byte there: no item of "cd").
+Text unitCorrections() {
+    return Text("ab-5/") + gbk("金-9/") + "1|-7/ab-8/99-x/99-12/\xB0" "cd-3/\xB0" "1-6/zz-";
+}
+
+// The kept answers for two-byte units equal the scans the first time and every time after,
+// with corrections and without, on the fixture and on the real tables.
+TEST(CharacterRules, TwoByteUnitsAnswerAsTheScans) {
+    const auto units = twoByteUnitSample();
+    for (const bool embedded : {false, true}) {
+        const TableTexts fixture = fixtureTables();
+        const TableTexts& t = embedded ? embeddedTables() : fixture;
+        CharacterKnowledge k(t);
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(testing::Message() << (embedded ? "real tables" : "fixture") << ", pass " << pass);
+            expectIndexMatchesReference(t, k, units, {});
+            expectIndexMatchesReference(t, k, units, unitCorrections());
+            for (const Text& unit : units)
+                EXPECT_EQ(k.countKangxiStrokes(unit, unitCorrections()),
+                          reference::countKangxiStrokes(t, unitCorrections(), unit));
+        }
+    }
+    // The corrections' rules for units, spelled out on the fixture (no unit in its tables).
+    const TableTexts t = fixtureTables();
+    CharacterKnowledge k(t);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(k.countKangxiStrokes("ab", unitCorrections()), 5);
+        EXPECT_EQ(k.countKangxiStrokes("99", unitCorrections()), 12);  // "x" is no count
+        EXPECT_EQ(k.countKangxiStrokes("zz", unitCorrections()), 0);   // cut off before its "/"
+        EXPECT_EQ(k.countKangxiStrokes("ab", std::string_view()), 0);
+    }
+    // The corrections' index marks every unit that stands before "-", at a character start or
+    // not; the search of the corrections text then decides.
+    OverrideIndex index(unitCorrections());
+    EXPECT_TRUE(index.mayCorrectUnit(characterKey("ab")));
+    EXPECT_TRUE(index.mayCorrectUnit(characterKey("cd")));
+    EXPECT_FALSE(index.mayCorrectUnit(characterKey("ef")));
+    EXPECT_EQ(k.countKangxiStrokes("cd", &index, unitCorrections()), 0);
+    EXPECT_EQ(k.countKangxiStrokes("1|", &index, unitCorrections()), 7);
+}
+
 TEST(CharacterRules, ArgumentsThatAreNotOneCharacter) {
     TableTexts t = fixtureTables();
     CharacterKnowledge k(t);

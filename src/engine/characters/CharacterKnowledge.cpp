@@ -11,10 +11,18 @@ namespace tavimere::engine {
 namespace characters {
 
 CharacterKnowledge::CharacterKnowledge(const TableTexts& tables)
-    : tables_(tables), owned_(std::make_unique<CharacterIndex>(tables)), index_(owned_.get()) {}
+    : tables_(tables),
+      owned_(std::make_unique<CharacterIndex>(tables)),
+      index_(owned_.get()),
+      units_(std::make_unique<UnitAnswers>()) {}
 
 CharacterKnowledge::CharacterKnowledge(const TableTexts& tables, const CharacterIndex& index)
-    : tables_(tables), index_(&index) {}
+    : tables_(tables), index_(&index), units_(std::make_unique<UnitAnswers>()) {}
+
+std::int32_t CharacterKnowledge::unitKangxiFromTables(std::string_view unit) const {
+    return units_->answer(UnitAnswers::kKangxiFromTables, characterKey(unit),
+                          [&] { return reference::countKangxiStrokes(tables_, {}, unit); });
+}
 
 std::int32_t CharacterKnowledge::countSimplifiedStrokes(std::string_view text) const {
     return index_->simplifiedStrokes(text);
@@ -48,8 +56,14 @@ std::int32_t CharacterKnowledge::countKangxiStrokes(std::string_view character,
 std::int32_t CharacterKnowledge::countKangxiStrokes(std::string_view character,
                                                     const OverrideIndex* overrides,
                                                     std::string_view overridesText) const {
-    if (!isOneDoubleByteCharacter(character))
-        return reference::countKangxiStrokes(tables_, overridesText, character);
+    if (!isOneDoubleByteCharacter(character)) {
+        if (!isTwoByteUnit(character)) return reference::countKangxiStrokes(tables_, overridesText, character);
+        // The corrections first, as for a character; the index tells the units no item can be
+        // keyed by, and only the others need the corrections text searched.
+        if (!overridesText.empty() && (!overrides || overrides->mayCorrectUnit(characterKey(character))))
+            if (auto corrected = reference::correctedKangxiStrokes(overridesText, character)) return *corrected;
+        return unitKangxiFromTables(character);
+    }
     std::uint16_t key = characterKey(character);
     if (overrides)
         if (const std::int32_t* count = overrides->find(key)) return *count;
@@ -57,19 +71,36 @@ std::int32_t CharacterKnowledge::countKangxiStrokes(std::string_view character,
 }
 
 std::int32_t CharacterKnowledge::lookupKangxiStrokeList(std::string_view character) const {
-    if (!isOneDoubleByteCharacter(character))
-        return reference::lookupKangxiStrokeList(tables_, character);
+    if (!isOneDoubleByteCharacter(character)) {
+        if (!isTwoByteUnit(character)) return reference::lookupKangxiStrokeList(tables_, character);
+        return units_->answer(UnitAnswers::kKangxiStrokeList, characterKey(character),
+                              [&] { return reference::lookupKangxiStrokeList(tables_, character); });
+    }
     return index_->kangxiStrokeList(characterKey(character));
 }
 
 std::int32_t CharacterKnowledge::lookupKangxiStrokeGroups(std::string_view character) const {
-    if (!isOneDoubleByteCharacter(character))
-        return reference::lookupKangxiStrokeGroups(tables_, character);
+    if (!isOneDoubleByteCharacter(character)) {
+        if (!isTwoByteUnit(character)) return reference::lookupKangxiStrokeGroups(tables_, character);
+        return units_->answer(UnitAnswers::kKangxiStrokeGroups, characterKey(character),
+                              [&] { return reference::lookupKangxiStrokeGroups(tables_, character); });
+    }
     return index_->kangxiStrokeGroups(characterKey(character));
 }
 
 Text CharacterKnowledge::findFiveElement(std::string_view character) const {
-    if (!isOneDoubleByteCharacter(character)) return reference::findFiveElement(tables_, character);
+    if (!isOneDoubleByteCharacter(character)) {
+        if (!isTwoByteUnit(character)) return reference::findFiveElement(tables_, character);
+        // Kept as the element's place in 金 木 水 火 土, 5 for "未".
+        const auto& elements = elementCharacters();
+        std::int32_t e = units_->answer(UnitAnswers::kFiveElement, characterKey(character), [&] {
+            const Text found = reference::findFiveElement(tables_, character);
+            std::int32_t i = 0;
+            while (i < 5 && found != elements[i]) ++i;
+            return i;
+        });
+        return e < 5 ? elements[e] : noElement();
+    }
     return index_->fiveElement(characterKey(character));
 }
 

@@ -78,19 +78,7 @@ Text toTraditionalChinese(const TableTexts& t, std::string_view text) {
 std::int32_t countKangxiStrokes(const TableTexts& t, std::string_view overrides,
                                 std::string_view character) {
     if (character.empty()) return 0;
-    if (!overrides.empty()) {
-        // The first item of the character with a plausible count counts; an item whose count
-        // is no stroke count is passed over, and one without its "/" counts 0.
-        Text marker = Text(character) + "-";
-        for (std::size_t p = find(overrides, marker); p != std::string_view::npos;
-             p = find(overrides, marker, p + marker.size())) {
-            std::size_t from = p + marker.size();
-            std::size_t e = find(overrides, "/", from);
-            if (e == std::string_view::npos) return 0;
-            std::int32_t count = readCount(overrides.substr(from, e - from));
-            if (isPlausibleStrokeCount(count)) return count;
-        }
-    }
+    if (auto corrected = correctedKangxiStrokes(overrides, character)) return *corrected;
     const Text keyed = platform::gbk("√") + Text(character) + "|";
     std::size_t p = find(t.commonKangxiStrokes, keyed);
     if (p != std::string_view::npos)
@@ -103,6 +91,22 @@ std::int32_t countKangxiStrokes(const TableTexts& t, std::string_view overrides,
         return countUpTo(st, bar + 1, "|");
     }
     return lookupKangxiStrokeList(t, character);
+}
+
+std::optional<std::int32_t> correctedKangxiStrokes(std::string_view overrides, std::string_view character) {
+    if (character.empty() || overrides.empty()) return std::nullopt;
+    // The first item of the character with a plausible count counts; an item whose count is
+    // no stroke count is passed over, and one without its "/" counts 0.
+    Text marker = Text(character) + "-";
+    for (std::size_t p = find(overrides, marker); p != std::string_view::npos;
+         p = find(overrides, marker, p + marker.size())) {
+        std::size_t from = p + marker.size();
+        std::size_t e = find(overrides, "/", from);
+        if (e == std::string_view::npos) return 0;
+        std::int32_t count = readCount(overrides.substr(from, e - from));
+        if (isPlausibleStrokeCount(count)) return count;
+    }
+    return std::nullopt;
 }
 
 std::int32_t lookupKangxiStrokeList(const TableTexts& t, std::string_view character) {

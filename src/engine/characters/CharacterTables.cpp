@@ -126,6 +126,11 @@ void indexKeyedEntries(std::string_view text, std::vector<std::int32_t>& value,
 }  // namespace
 
 OverrideIndex::OverrideIndex(std::string_view overrides) {
+    // Every two-byte unit that stands before a "-" anywhere (at a character start or not): a
+    // unit not marked here has no item.
+    for (std::size_t j = 0; j + 2 < overrides.size(); ++j)
+        if (overrides[j + 2] == '-' && !isLeadByte(overrides[j]))
+            unitsBeforeDash_.set(characterKey(overrides.substr(j, 2)));
     forEachCharacter(overrides, [&](std::size_t i, std::uint16_t key) {
         if (i + 2 >= overrides.size() || overrides[i + 2] != '-' || counts_.count(key)) return;
         std::size_t end = nextByte(overrides, '/', i + 3);
@@ -138,6 +143,10 @@ OverrideIndex::OverrideIndex(std::string_view overrides) {
         std::int32_t count = readCount(overrides.substr(i + 3, end - (i + 3)));
         if (isPlausibleStrokeCount(count)) counts_.emplace(key, count);
     });
+}
+
+UnitAnswers::UnitAnswers() : state_(new std::atomic<std::uint8_t>[kUnits]()) {
+    for (auto& v : values_) v.reset(new std::atomic<std::int32_t>[kUnits]());
 }
 
 CharacterIndex::CharacterIndex(const TableTexts& t)

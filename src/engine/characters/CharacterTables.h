@@ -4,15 +4,18 @@
 //  - `reference`: the lookups written as plain scans of the table texts, exactly as the rules
 //    read (search from the start, first occurrence counts). Slow, obviously right; the tests
 //    and the benchmark compare against it, and the public lookups use it for arguments that
-//    are not one double-byte character.
+//    are not one double-byte character (keeping its answers for two-byte units, `UnitAnswers`).
 //  - `CharacterIndex`: the same answers from direct arrays keyed by the two bytes of a
 //    character, built once from the same texts.
 //
 // Both take the table texts as arguments, so the rules can be tested on small tables written
 // for a test, apart from the real data.
 #include <array>
+#include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +65,9 @@ std::int32_t countSimplifiedStrokes(const TableTexts& t, std::string_view text);
 Text toTraditionalChinese(const TableTexts& t, std::string_view text);
 std::int32_t countKangxiStrokes(const TableTexts& t, std::string_view overrides,
                                 std::string_view character);
+// The count the corrections give the character, or none when no item of it counts (the
+// built-in tables answer then).
+std::optional<std::int32_t> correctedKangxiStrokes(std::string_view overrides, std::string_view character);
 std::int32_t lookupKangxiStrokeList(const TableTexts& t, std::string_view character);
 std::int32_t lookupKangxiStrokeGroups(const TableTexts& t, std::string_view character);
 Text findFiveElement(const TableTexts& t, std::string_view character);
@@ -92,9 +98,13 @@ public:
         return it == counts_.end() ? nullptr : &it->second;
     }
     bool empty() const { return counts_.empty(); }
+    // False when no item can be keyed by the two-byte unit (an ASCII byte first): the text
+    // holds the unit's two bytes followed by "-" nowhere.
+    bool mayCorrectUnit(std::uint16_t key) const { return key < unitsBeforeDash_.size() && unitsBeforeDash_[key]; }
 
 private:
     std::unordered_map<std::uint16_t, std::int32_t> counts_;
+    std::bitset<0x8000> unitsBeforeDash_;
 };
 
 // The key of a double-byte character: its lead byte, then its trail byte.
@@ -107,6 +117,44 @@ inline std::uint16_t characterKey(std::string_view character) {
 inline bool isOneDoubleByteCharacter(std::string_view text) {
     return text.size() == 2 && platform::isLeadByte(text[0]);
 }
+
+// True for two bytes that are not one double-byte character (the first is below 0x80): the
+// units plain text, hand-edited lists and fuzzers hold ("ab", "1|", NUL pairs). Their key is
+// below 0x8000.
+inline bool isTwoByteUnit(std::string_view text) {
+    return text.size() == 2 && !platform::isLeadByte(text[0]);
+}
+
+// The answers of the plain scans for two-byte units, kept per unit the first time one is
+// asked for; afterwards such a unit answers as fast as a character. Only answers that hang on
+// the built-in tables alone are kept (the Kangxi count without the corrections), so published
+// corrections never meet a stale answer. Lookups on several threads fill it at once without a
+// lock: an answer is stored, then its bit in the unit's state is set with release; a reader
+// that sees the bit (acquire) sees the answer. Two threads that miss at once compute the same
+// answer and both store it.
+class UnitAnswers {
+public:
+    enum Kind : unsigned { kKangxiFromTables, kKangxiStrokeList, kKangxiStrokeGroups, kFiveElement, kKinds };
+    static constexpr std::size_t kUnits = 0x8000;
+
+    UnitAnswers();
+    // The kept answer of the kind for the unit, computed by `compute` the first time.
+    template <typename Compute>
+    std::int32_t answer(Kind kind, std::uint16_t key, Compute&& compute) {
+        const auto bit = static_cast<std::uint8_t>(1u << kind);
+        std::atomic<std::int32_t>& value = values_[kind][key];
+        if (state_[key].load(std::memory_order_acquire) & bit) return value.load(std::memory_order_relaxed);
+        const std::int32_t v = compute();
+        value.store(v, std::memory_order_relaxed);
+        state_[key].fetch_or(bit, std::memory_order_release);
+        return v;
+    }
+    std::size_t memoryBytes() const { return kUnits * (kKinds * sizeof(std::int32_t) + 1) + sizeof(*this); }
+
+private:
+    std::unique_ptr<std::atomic<std::uint8_t>[]> state_;
+    std::array<std::unique_ptr<std::atomic<std::int32_t>[]>, kKinds> values_;
+};
 
 class CharacterIndex {
 public:
@@ -151,7 +199,8 @@ private:
 const CharacterIndex& embeddedIndex();
 
 // The answers of the built-in lookups for given tables, through the index where the argument
-// allows it. Tests build one on fixture tables; the public functions use the embedded one.
+// allows it and through the kept answers of the scans for two-byte units. Tests build one on
+// fixture tables; the public functions use the embedded one.
 class CharacterKnowledge {
 public:
     explicit CharacterKnowledge(const TableTexts& tables);
@@ -174,11 +223,17 @@ public:
                                std::string_view overridesText) const;
 
     const CharacterIndex& index() const { return *index_; }
+    // Bytes the kept answers for two-byte units take.
+    std::size_t unitAnswerBytes() const { return units_->memoryBytes(); }
 
 private:
+    // The Kangxi count of the built-in tables alone, through the kept answers.
+    std::int32_t unitKangxiFromTables(std::string_view unit) const;
+
     const TableTexts& tables_;
     std::unique_ptr<CharacterIndex> owned_;
     const CharacterIndex* index_;
+    std::unique_ptr<UnitAnswers> units_;
 };
 
 // Five reductions by 80 of a total above 81.
