@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
                              t.simplifiedTraditionalStrokes.size() + t.kangxiStrokeList.size() +
                              t.fiveElementGroups.size() + t.kangxiStrokeGroups.size() +
                              t.numberLuckTable.size() + t.traditionalMapping.size() + t.pinyinTable.size();
-    std::size_t indexBytes = characters::embeddedIndex().memoryBytes();
+    // The index and the kept answers for two-byte units.
+    std::size_t indexBytes = characters::embeddedIndex().memoryBytes() + characters::UnitAnswers().memoryBytes();
     double mib = static_cast<double>(tableBytes + indexBytes) / (1024.0 * 1024.0);
     std::printf("\ntables %zu bytes + index %zu bytes = %.2f MiB (budget 5 MB): %s\n", tableBytes,
                 indexBytes, mib, tableBytes + indexBytes < 5u * 1000 * 1000 ? "ok" : "OVER");
