@@ -57,8 +57,9 @@ int unusedLoopbackPort();
 // client would not send as written ("/../", malformed lines).
 std::string sendRawRequest(int port, const std::string& bytes, int timeoutMs = 10000);
 
-// A connection to 127.0.0.1:port (to be closed by the caller), or -1.
-int connectToLoopback(int port);
+// A connection to 127.0.0.1:port (to be closed by the caller), or -1. A `receiveBuffer` above 0
+// is set before connecting, so the receive window stays that small.
+int connectToLoopback(int port, int receiveBuffer = 0);
 // What the server sends on the connection until it closes it, `timeoutMs` pass without data
 // or (when asked) one whole response has arrived.
 std::string receiveFrom(int fd, int timeoutMs, bool untilCompleteResponse = false);

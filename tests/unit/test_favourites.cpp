@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "Processes.h"
 #include "TestHome.h"
 #include "frame/Globals.h"
 #include "platform/Files.h"
@@ -261,28 +262,11 @@ TEST_F(FavouritesFile, AddsFromSeveralProcessesAndThreadsAtOnceAreAllKept) {
                 EXPECT_TRUE(kept.count(w + "-" + std::to_string(i))) << w << "-" << i << " was lost";
     };
 
-    // Processes: both wait on a pipe so they start together.
-    int gate[2];
-    ASSERT_EQ(::pipe(gate), 0);
-    std::vector<pid_t> children;
-    for (const char* writer : {"p1", "p2"}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(gate[1]);
-            char c;
-            (void)!::read(gate[0], &c, 1);
-            ::_exit(addNames(writer, kPerWriter) == 0 ? 0 : 1);
-        }
-        children.push_back(child);
-    }
-    ::close(gate[0]);
-    ::close(gate[1]);
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a child's add was not written";
-    }
+    // Processes, let go at the same moment.
+    EXPECT_EQ(tavimere::test::runInProcessesAtOnce({"p1", "p2"},
+                                         [&](const std::string& writer) { return addNames(writer, kPerWriter) == 0; }),
+              0)
+        << "a child's add was not written";
     expectAll({"p1", "p2"}, kPerWriter);
 
     // Threads of one process, and a remove among them.

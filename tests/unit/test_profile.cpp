@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "Processes.h"
 #include "TestHome.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -292,37 +293,20 @@ TEST_F(ProfileTest, AKillDuringASaveLeavesOneWholeSaveAndNoTemporaryFiles) {
 // own, one at a time; every key of both is in the file afterwards. A batch of each lands too.
 TEST_F(ProfileTest, TwoProcessesSavingAtOnceLoseNoKey) {
     constexpr int kKeys = 150;
-    int gate[2];
-    ASSERT_EQ(::pipe(gate), 0);
-    std::vector<pid_t> children;
-    for (const char* writer : {"p1", "p2"}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(gate[1]);
-            char c;
-            (void)!::read(gate[0], &c, 1);
-            bool ok = true;
-            for (int i = 0; i < kKeys; ++i)
-                ok = writeProfileText(file, "Tavimere", writer + std::string("-") + std::to_string(i),
-                                      Text("v") + std::to_string(i)) && ok;
-            {
-                ProfileBatch save;
-                for (int i = 0; i < 3; ++i)
-                    writeProfileText(file, "Batch", writer + std::string("-") + std::to_string(i), Text(writer));
-                ok = save.commit() && ok;
-            }
-            ::_exit(ok ? 0 : 1);
+    const int failed = tavimere::test::runInProcessesAtOnce({"p1", "p2"}, [&](const std::string& writer) {
+        bool ok = true;
+        for (int i = 0; i < kKeys; ++i)
+            ok = writeProfileText(file, "Tavimere", writer + std::string("-") + std::to_string(i),
+                                  Text("v") + std::to_string(i)) && ok;
+        {
+            ProfileBatch save;
+            for (int i = 0; i < 3; ++i)
+                writeProfileText(file, "Batch", writer + std::string("-") + std::to_string(i), Text(writer));
+            ok = save.commit() && ok;
         }
-        children.push_back(child);
-    }
-    ::close(gate[0]);
-    ::close(gate[1]);
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a child's write failed";
-    }
+        return ok;
+    });
+    EXPECT_EQ(failed, 0) << "a child's write failed";
     int lost = 0;
     for (const char* writer : {"p1", "p2"}) {
         for (int i = 0; i < kKeys; ++i)

@@ -53,22 +53,6 @@ void allowDescriptors(rlim_t wanted) {
     ::setrlimit(RLIMIT_NOFILE, &l);
 }
 
-// A connection with a small receive buffer (set before connecting, so the window stays small).
-int connectSmallReceiver(int port, int receiveBuffer) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 std::string get(int port, const std::string& target, int timeoutMs) {
     return sendRawRequest(port, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n",
                           timeoutMs);
@@ -81,7 +65,7 @@ std::vector<int> slowReaders(int port, int count) {
     for (int i = 0; i < 5; ++i) requests += std::string("GET ") + kLargeFile + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     std::vector<int> fds;
     for (int i = 0; i < count; ++i) {
-        int fd = connectSmallReceiver(port, 1024);
+        int fd = test::connectToLoopback(port, 1024);
         if (fd < 0) break;
         ::send(fd, requests.data(), requests.size(), MSG_NOSIGNAL);
         fds.push_back(fd);
