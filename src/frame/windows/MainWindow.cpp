@@ -302,8 +302,10 @@ void MainWindow::handleMainWindowCreated() {
     if (prefixBox()->text().isEmpty()) prefixBox()->setFocus();
     // 13. Placement.
     applyPlacement(readSettingNumber("位置A", "3"));
-    // 14. The start-up thread runs beside the user (handle not kept).
-    startStartupThread(startupView());
+    // 14. The start-up thread runs beside the user (handle not kept). It starts on the first
+    // turn of the message loop, once the window has been shown: started here it loads its web
+    // library and connects while the window is being mapped, and the start waits for it.
+    QTimer::singleShot(0, this, [this] { startStartupThread(startupView()); });
 }
 
 void MainWindow::applyInputCharFormat() {
