@@ -436,8 +436,8 @@ private slots:
         QVERIFY(storedSetting("选项sx") != "<missing>");
 
         // The installed program was started again, once, without arguments.
-        QVERIFY2(QTest::qWaitFor([&] { return fs::exists(starts); }, 30000), qPrintable(logText()));
-        QVERIFY(QTest::qWaitFor([] { return logText().contains("again"); }, 10000));
+        QVERIFY2(tavimere::test::waitFor([&] { return fs::exists(starts); }, 30000), qPrintable(logText()));
+        QVERIFY(tavimere::test::waitFor([] { return logText().contains("again"); }, 10000));
         QCOMPARE(test::readFileBytes(starts.string()), std::string("started with 0 arguments\n"));
         QVERIFY2(logText().contains(QString::fromStdString("started " + target().string() + " again")),
                  qPrintable(logText()));

@@ -68,6 +68,13 @@ inline std::string replaceAll(std::string_view t, std::string_view m, std::strin
     return out;
 }
 
+// Each ASCII byte of `bytes` taken out, one after another, letter case ignored, by replaceAll.
+inline std::string removeEach(std::string_view t, std::string_view bytes) {
+    std::string out(t);
+    for (char c : bytes) out = replaceAll(out, std::string_view(&c, 1), "", true);
+    return out;
+}
+
 // The pieces between the byte pairs CR LF, empty ones included, and the rest when it is not
 // empty: what a reader of lines must give whatever bytes stand before a line end.
 inline std::vector<std::string> linesByBytes(std::string_view t) {

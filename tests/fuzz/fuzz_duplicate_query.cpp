@@ -15,10 +15,7 @@ namespace plain = tavimere::fuzz::plain;
 namespace {
 
 Text plainStrip(std::string_view text) {
-    std::string out(text);
-    for (char c : std::string_view("0123456789abcdefghijklmnopqrstuvwxyz?!.()[]{};:,<>|\\/-+='"))
-        out = plain::replaceAll(out, std::string_view(&c, 1), "", true);
-    return out;
+    return plain::removeEach(text, "0123456789abcdefghijklmnopqrstuvwxyz?!.()[]{};:,<>|\\/-+='");
 }
 
 bool unreserved(unsigned char c) {

@@ -17,10 +17,7 @@ namespace plain = tavimere::fuzz::plain;
 namespace {
 
 Text plainStrip(std::string_view text) {
-    std::string out(text);
-    for (char c : std::string_view("0123456789abcdefghijklmnopqrstuvwxyz?!.()[]{};:,<>|\\/-+= "))
-        out = plain::replaceAll(out, std::string_view(&c, 1), "", true);
-    return out;
+    return plain::removeEach(text, "0123456789abcdefghijklmnopqrstuvwxyz?!.()[]{};:,<>|\\/-+= ");
 }
 
 std::int32_t plainReduce(std::int32_t sum) { return sum < 82 ? sum : (sum - 2) % 80 + 2; }

@@ -36,4 +36,24 @@ inline QVariant evaluate(ui::BrowserView* view, const QString& script) {
     return result;
 }
 
+// How many words of a dictionary page (its cells "td.w") stand on more than one line; -1 when
+// the page shows no words or gave no answer.
+inline int stackedWords(ui::BrowserView* view) {
+    const QVariant n = evaluate(view, QStringLiteral(R"((function () {
+        var cells = document.querySelectorAll('td.w');
+        if (!cells.length) return -1;
+        var n = 0;
+        for (var td of cells) {
+            // The lines the word's text stands on.
+            var range = document.createRange();
+            range.selectNodeContents(td);
+            var tops = new Set();
+            for (var r of range.getClientRects()) tops.add(Math.round(r.top));
+            if (tops.size > 1) ++n;
+        }
+        return n;
+    })())"));
+    return n.isValid() ? n.toInt() : -1;
+}
+
 }  // namespace tavimere::test

@@ -293,23 +293,9 @@ private slots:
         w->showNormal();
         w->resize(EvaluationWindow::kDesignWidth, EvaluationWindow::kDesignHeight);
         QTRY_VERIFY(dictionary->width() < EvaluationWindow::kDesignWidth);
-        QTest::qWait(300);
-        const QString stackedWords = QStringLiteral(R"((function () {
-            var cells = document.querySelectorAll('td.w');
-            if (!cells.length) return -1;
-            var n = 0;
-            for (var td of cells) {
-                // The lines the word's text stands on.
-                var range = document.createRange();
-                range.selectNodeContents(td);
-                var tops = new Set();
-                for (var r of range.getClientRects()) tops.add(Math.round(r.top));
-                if (tops.size > 1) ++n;
-            }
-            return n;
-        })())");
-        QCOMPARE(test::evaluate(dictionary, stackedWords).toInt(), 0);
-        QTest::qWait(200);
+        tavimere::test::waitMs(300);
+        QCOMPARE(test::stackedWords(dictionary), 0);
+        tavimere::test::waitMs(200);
         w->grab().save(QString::fromStdString(test::prepareTestHome() + "evaluation-dictionary.png"));
 
         // 字 has no line in the index: the index by pinyin.

@@ -416,7 +416,7 @@ private slots:
                                               metrics.horizontalAdvance(QLatin1Char('0')) + 6,
                  qPrintable(QString::number(list->columnWidth(0))));
         list->scrollToBottom();
-        QTest::qWait(50);
+        tavimere::test::waitMs(50);
         w->grab().save(QString::fromStdString(test::prepareTestHome() + "numbers-1040.png"));
     }
 

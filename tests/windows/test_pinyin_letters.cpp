@@ -170,7 +170,7 @@ private slots:
             // The page's own text holds the reading whose letter was blank.
             QVERIFY(evaluate(view_, "document.querySelector('table.facts td a').textContent").toString()
                         == QString::fromUtf8("kǒu"));
-            QTest::qWait(200);
+            tavimere::test::waitMs(200);
             window_->grab().save(QString::fromStdString(test::prepareTestHome() + "dictionary-3076.png"));
         }
         checkPageInk(selector);
@@ -182,24 +182,10 @@ private slots:
     void dictionaryWordsKeepTheirWidthInANarrowView() {
         view_->setGeometry(0, 0, 420, 700);
         QVERIFY(waitLoaded(view_, [&] { view_->load(siteAddress("P20111229/html3/3076.html")); }));
-        const QString stacked = QStringLiteral(R"((function () {
-            var cells = document.querySelectorAll('td.w');
-            if (!cells.length) return -1;
-            var n = 0;
-            for (var td of cells) {
-                // The lines the word's text stands on.
-                var range = document.createRange();
-                range.selectNodeContents(td);
-                var tops = new Set();
-                for (var r of range.getClientRects()) tops.add(Math.round(r.top));
-                if (tops.size > 1) ++n;
-            }
-            return n;
-        })())");
         const int words = evaluate(view_, "document.querySelectorAll('td.w').length").toInt();
         QVERIFY(words > 3);
-        QCOMPARE(evaluate(view_, stacked).toInt(), 0);
-        QTest::qWait(200);
+        QCOMPARE(test::stackedWords(view_), 0);
+        tavimere::test::waitMs(200);
         window_->grab().save(QString::fromStdString(test::prepareTestHome() + "dictionary-3076-narrow.png"));
         view_->setGeometry(0, 0, 900, 700);
     }

@@ -224,7 +224,8 @@ class WindowPlacementTest : public QObject {
     // answer twice, 150 ms apart, and maximised when `maximised`).
     static ManagedWindow settled(QWidget* w, bool maximised) {
         ManagedWindow last;
-        // A window that never settles is reported by the checks on what it shows last.
+        // A window that never settles is reported by the checks on what it shows last. QTest's
+        // wait on purpose: its pause between two readings is part of "settled".
         (void)QTest::qWaitFor(
             [&] {
                 const ManagedWindow now = managed(w);
@@ -235,7 +236,7 @@ class WindowPlacementTest : public QObject {
                 return !maximised || now.maximised;
             },
             maximised ? 8000 : 2000);
-        QTest::qWait(150);
+        tavimere::test::waitMs(150);
         return managed(w);
     }
 
@@ -243,7 +244,7 @@ private slots:
     void initTestCase() {
         if (!skipReason.isEmpty()) QSKIP(qPrintable(skipReason));
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        QVERIFY2(QTest::qWaitFor(windowManagerRunning, 15000), "openbox did not come up");
+        QVERIFY2(tavimere::test::waitFor(windowManagerRunning, 15000), "openbox did not come up");
         ui::setDesktopHook([this](const ui::DesktopCall& c) {
             desktop_.push_back(c);
             return true;
@@ -307,7 +308,7 @@ private slots:
         } else {
             a->trigger();
         }
-        QVERIFY(QTest::qWaitFor([&] { return !shownWindows().isEmpty(); }, 10000));
+        QVERIFY(tavimere::test::waitFor([&] { return !shownWindows().isEmpty(); }, 10000));
         QCOMPARE(shownWindows().size(), 1);
         QPointer<QWidget> w = shownWindows().first();
         const QSize designed = w->size();
@@ -323,17 +324,17 @@ private slots:
             QVERIFY2(m.outer.width() < workArea().width() && m.outer.height() < workArea().height(),
                      qPrintable(describe(m)));
         }
-        QVERIFY(QTest::qWaitFor([&] { return w->isActiveWindow(); }, 5000));
+        QVERIFY(tavimere::test::waitFor([&] { return w->isActiveWindow(); }, 5000));
 
         // Again while it is open, behind the main window: the same window comes forward.
         main_.window->activateWindow();
         main_.window->raise();
-        QVERIFY(QTest::qWaitFor([&] { return main_.window->isActiveWindow(); }, 5000));
+        QVERIFY(tavimere::test::waitFor([&] { return main_.window->isActiveWindow(); }, 5000));
         if (menu.isEmpty())
             QTest::mouseClick(qobject_cast<QToolButton*>(main_.window->mainToolbar()->widgetForAction(a)), Qt::LeftButton);
         else
             a->trigger();
-        QVERIFY(QTest::qWaitFor([&] { return w && w->isActiveWindow(); }, 5000));
+        QVERIFY(tavimere::test::waitFor([&] { return w && w->isActiveWindow(); }, 5000));
         QCOMPARE(shownWindows().size(), 1);
         m = settled(w, maximised);
         QVERIFY2(m.maximised == maximised, qPrintable(describe(m)));
