@@ -84,16 +84,22 @@ std::optional<std::string> readOpenFile(int fd, std::size_t limit) {
     return bytes;
 }
 
-std::optional<std::string> readFileBytes(const Text& path, std::size_t limit) {
-    std::string native = nativePath(path);
-    // Non-blocking open: a pipe or device standing at the path must not hang the reader; only
-    // plain files are read (readOpenFile refuses anything else before reading).
+namespace {
+// The bytes of the file at the native path `native`, or nothing. Non-blocking open: a pipe or
+// device standing at the path must not hang the reader; only plain files are read
+// (readOpenFile refuses anything else before reading).
+std::optional<std::string> readNativeFile(const std::string& native, std::size_t limit) {
     int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::optional<std::string> bytes = readOpenFile(fd, limit);
     ::close(fd);
     return bytes;
+}
+}  // namespace
+
+std::optional<std::string> readFileBytes(const Text& path, std::size_t limit) {
+    return readNativeFile(nativePath(path), limit);
 }
 
 bool writeFileBytes(const Text& path, std::string_view bytes) {
@@ -263,15 +269,10 @@ bool changeFileAtomically(const Text& path, std::size_t limit,
     const std::string native = followLinks(nativePath(path));
     FolderLock lock(folderOf(native));
     FoundFile found;
-    // Non-blocking open, as in readFileBytes: a pipe standing there is found unreadable.
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0) {
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        if (auto bytes = readOpenFile(fd, limit)) {
-            found.readable = true;
-            found.bytes = std::move(*bytes);
-        }
-        ::close(fd);
+    // A pipe standing there is found unreadable.
+    if (auto bytes = readNativeFile(native, limit)) {
+        found.readable = true;
+        found.bytes = std::move(*bytes);
     }
     struct stat st {};
     found.exists = found.readable || ::stat(native.c_str(), &st) == 0;
